@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/formsupport.h"
+#include "ui_aboutbox.h"
+
+// The version box.
+class TAboutBox : public TNoticeDialog, public Ui::TAboutBox {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+};

@@ -1,0 +1,26 @@
+#include "campaign/frmwait.h"
+
+#include "platform/formsupport.h"
+
+Tfrmwait::Tfrmwait(QWidget* parent) : QWidget(parent)
+{
+    setupUi(this);
+    setObjectName(QStringLiteral("frmwait"));
+    SetupFixedWindow(this, TitleButtons::None);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void Tfrmwait::ClearInfo()
+{
+    cominfo1->clear();
+    cominfo2->clear();
+    ComInfo3->clear();
+}
+
+void Tfrmwait::showEvent(QShowEvent* e)
+{
+    CenterOnScreen(this);
+    QWidget::showEvent(e);
+}

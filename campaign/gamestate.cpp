@@ -1,0 +1,4 @@
+#include "campaign/gamestate.h"
+
+bool NotPlaying = true;
+bool BgmEnabled = true;

@@ -1,0 +1,130 @@
+#include "campaign/notices.h"
+
+#include "campaign/form8.h"
+#include "campaign/rules/kokka.h"
+#include "campaign/startup.h"
+#include "platform/formsupport.h"
+#include "ui_tform4.h"
+#include "ui_tform5.h"
+#include "ui_tform6.h"
+#include "ui_tform7.h"
+
+namespace {
+
+class TForm4 : public TNoticeDialog, public Ui::TForm4 {
+public:
+    TForm4()
+    {
+        setupUi(this);
+        SetupFixedWindow(this, TitleButtons::Close);
+        SetOnlyButton(Button1);
+    }
+};
+
+class TForm5 : public TNoticeDialog, public Ui::TForm5 {
+public:
+    TForm5()
+    {
+        setupUi(this);
+        SetupFixedWindow(this, TitleButtons::Close);
+        SetOnlyButton(Button1);
+    }
+    int ItemIndex() const
+    {
+        if (rdo1->isChecked())
+            return 1;
+        if (rdo2->isChecked())
+            return 2;
+        return 0;
+    }
+};
+
+class TForm6 : public TNoticeDialog, public Ui::TForm6 {
+public:
+    TForm6()
+    {
+        setupUi(this);
+        SetupFixedWindow(this, TitleButtons::Close);
+        SetOnlyButton(Button1);
+    }
+};
+
+class TForm7 : public TNoticeDialog, public Ui::TForm7 {
+public:
+    TForm7()
+    {
+        setupUi(this);
+        SetupFixedWindow(this, TitleButtons::Close);
+        SetOnlyButton(Button1);
+    }
+};
+
+QString KokkaName(int kokkaNo) { return QString::fromStdString(Kokka[kokkaNo]->KokkaName); }
+
+} // namespace
+
+QString RosterLine(std::int32_t shouki, const QString& name, bool kunshu)
+{
+    return QStringLiteral("  %1     %2").arg(shouki).arg(name) + (kunshu ? QStringLiteral("     君主") : QString());
+}
+
+QString UnificationText(int kokkaNo)
+{
+    switch (kokkaNo) {
+    case 0:
+        return QStringLiteral("魏は天下を統一した。曹操孟徳、中原に覇を唱え、中華一千年の基礎を築く．．．");
+    case 1:
+        return QStringLiteral("呉は天下を統一した。孫権仲謀、中原に覇を唱え、中華一千年の基礎を築く．．．");
+    case 2:
+        return QStringLiteral("蜀は天下を統一した。劉備玄徳、中原に覇を唱え、漢朝再興の悲願を果たした．．．");
+    default:
+        return {};
+    }
+}
+
+void ShowBushouList(int kokkaNo)
+{
+    TForm4 form;
+    const TKokka& nation = *Kokka[kokkaNo];
+    form.setWindowTitle(KokkaName(kokkaNo) + QStringLiteral("国 武将一覧"));
+    form.ListBox1->addItem(QStringLiteral("将器    名称"));
+    form.ListBox1->addItem(QString());
+    for (int i = 0; i < nation.BushouCount(); ++i) {
+        const TCard& card = *nation.GetBushou(i);
+        form.ListBox1->addItem(RosterLine(card.Shouki, QString::fromStdString(card.Name), card.Kunshu));
+    }
+    form.exec();
+}
+
+void SelectKokka()
+{
+    TForm5 form;
+    form.exec();
+    PlayerKokka = static_cast<std::uint8_t>(form.ItemIndex());
+}
+
+void ShowFall(int kokkaNo)
+{
+    TForm6 form;
+    TKokka& nation = *Kokka[kokkaNo];
+    form.Panel1->setText(KokkaName(kokkaNo) + QStringLiteral("は滅亡した。") + QString::fromStdString(nation.KunshuName)
+                         + QStringLiteral("、中原の露と消える．．．"));
+    nation.FallAnnounced = true;
+    form.exec();
+}
+
+void ShowUnification(int kokkaNo)
+{
+    TForm7 form;
+    form.Panel1->setText(UnificationText(kokkaNo));
+    form.exec();
+}
+
+void ShowTouyou(int kokkaNo, const QString& name, std::int32_t shouki)
+{
+    Form8->bushou->setText(name);
+    Form8->level->setText(QString::number(shouki));
+    Form8->cap->setText(KokkaName(kokkaNo) + QStringLiteral("国で、次の在野武将が新たに登用されました。"));
+    Form8->cap->adjustSize();
+    Form8->exec();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The campaign's notices and small dialogs; each builds its window, shows it
+// modally and destroys it (the recruitment notice is reused).
+void ShowBushouList(int kokkaNo);
+void SelectKokka();
+void ShowFall(int kokkaNo);
+void ShowUnification(int kokkaNo);
+void ShowTouyou(int kokkaNo, const QString& name, std::int32_t shouki);
+
+// The text lines of the dialogs, exposed for their tests.
+QString RosterLine(std::int32_t shouki, const QString& name, bool kunshu);
+QString UnificationText(int kokkaNo);

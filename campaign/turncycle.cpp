@@ -1,0 +1,3 @@
+#include "campaign/mainwindow.h"
+
+void TForm1::Button1Click() {}

@@ -1,0 +1,41 @@
+#include "platform/helpviewer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), Browser(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("Korvantis ヘルプ"));
+    Browser->setObjectName(QStringLiteral("HelpBrowser"));
+    Browser->setOpenExternalLinks(false);
+    Browser->setStyleSheet(QStringLiteral("font: 16px \"ＭＳ Ｐゴシック\";"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Browser);
+    resize(720, 560);
+}
+
+bool HelpViewer::ShowContext(const QString& fileName, int context)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("ヘルプ"),
+                        QStringLiteral("ヘルプファイル \"%1\" を開けません。").arg(QFileInfo(fileName).fileName()),
+                        QMessageBox::Ok, parentWidget());
+        box.setObjectName(QStringLiteral("HelpErrorBox"));
+        box.exec();
+        return false;
+    }
+    Browser->setSearchPaths({QFileInfo(fileName).absolutePath()});
+    Browser->setHtml(QString::fromUtf8(file.readAll()));
+    Browser->scrollToAnchor(QStringLiteral("context-%1").arg(context));
+    show();
+    raise();
+    activateWindow();
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The game's help viewer: shows a help file (HTML, one anchor per context
+// number, named "context-N") in a window of its own.
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpViewer(QWidget* parent = nullptr);
+
+    // Opens the file at the given context. A missing or unreadable file is
+    // reported in a message box and leaves the viewer closed.
+    bool ShowContext(const QString& fileName, int context);
+
+private:
+    QTextBrowser* Browser;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+// The game's two message boxes. Confirm offers "はい(&Y)" (the default) and
+// "いいえ(&N)" (also Escape) and returns the button chosen; closing the box
+// any other way answers No. Inform shows one "OK" button.
+QMessageBox::StandardButton Confirm(const QString& text);
+void Inform(const QString& text);

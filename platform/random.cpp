@@ -1,0 +1,7 @@
+#include "platform/random.h"
+
+GameRandom& Rng()
+{
+    static GameRandom instance;
+    return instance;
+}

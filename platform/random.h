@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
+// The one random generator of the game. PCG32 with an unbiased bounded draw,
+// so a seed gives the same numbers with every compiler and standard library.
+// Tests may queue scripted numbers, which are handed out before the generator.
+class GameRandom {
+public:
+    explicit GameRandom(std::uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
+
+    void Seed(std::uint64_t seed)
+    {
+        State = 0;
+        Next();
+        State += seed;
+        Next();
+    }
+
+    // A uniform integer 0 .. n-1 (n >= 1).
+    int Draw(int n)
+    {
+        if (!Scripted.empty()) {
+            const int value = Scripted.front();
+            Scripted.pop_front();
+            if (value < 0 || value >= n)
+                throw std::logic_error("scripted draw out of range");
+            return value;
+        }
+        if (n <= 1)
+            return 0;
+        const std::uint32_t bound = static_cast<std::uint32_t>(n);
+        const std::uint32_t threshold = (0u - bound) % bound;
+        for (;;) {
+            const std::uint32_t r = Next();
+            if (r >= threshold)
+                return static_cast<int>(r % bound);
+        }
+    }
+
+    void Script(const std::vector<int>& values) { Scripted.insert(Scripted.end(), values.begin(), values.end()); }
+    void ClearScript() { Scripted.clear(); }
+    std::size_t ScriptLeft() const { return Scripted.size(); }
+
+private:
+    std::uint32_t Next()
+    {
+        const std::uint64_t old = State;
+        State = old * 6364136223846793005ULL + 1442695040888963407ULL;
+        const auto xorShifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+        const auto rot = static_cast<std::uint32_t>(old >> 59u);
+        return (xorShifted >> rot) | (xorShifted << ((0u - rot) & 31u));
+    }
+
+    std::uint64_t State = 0;
+    std::deque<int> Scripted;
+};
+
+// The game-wide instance, seeded once when the main window is created.
+GameRandom& Rng();
+
+// One draw from the game-wide generator: 0 .. n-1.
+inline int Random(int n) { return Rng().Draw(n); }

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs (and, with --tests, what the
+# tests need) when any of them is missing. Runs apt only when needed.
+set -euo pipefail
+
+packages=(
+  cmake g++ make pkg-config ccache
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libfluidsynth-dev timgm6mb-soundfont
+  fonts-ipafont-mincho fonts-ipafont-gothic
+)
+if [[ "${1:-}" == "--tests" ]]; then
+  packages+=(libgtest-dev desktop-file-utils appstream)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  sudo_cmd=()
+  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// Starts the game's five windows for a test: fast clock, seeded generator,
+// the game's folder pointed at the build's runtime files.
+struct GameFixture {
+    explicit GameFixture(std::uint64_t seed = 1, double clockSpeed = 1000.0);
+    ~GameFixture();
+    GameFixture(const GameFixture&) = delete;
+    GameFixture& operator=(const GameFixture&) = delete;
+};
+
+// Once per test program: fonts, application name, the runtime folder.
+void InitializeTestApplication();

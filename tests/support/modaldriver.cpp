@@ -1,0 +1,46 @@
+#include "modaldriver.h"
+
+ModalDriver::ModalDriver(QObject* parent) : QObject(parent)
+{
+    Timer.setInterval(1);
+    connect(&Timer, &QTimer::timeout, this, &ModalDriver::Poll);
+    Timer.start();
+}
+
+void ModalDriver::Poll()
+{
+    if (ActionQueued)
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    std::function<void()> action;
+    if (!Queue.empty()) {
+        action = Queue.front()(modal);
+        if (action)
+            Queue.pop_front();
+    }
+    if (!action && Fallback)
+        action = Fallback(modal);
+    if (!action)
+        return;
+    Log << modal->objectName() + QStringLiteral(": ") + modal->windowTitle();
+    ++AnsweredCount;
+    ActionQueued = true;
+    QTimer::singleShot(0, this, [this, action] {
+        ActionQueued = false;
+        action();
+    });
+}
+
+ModalDriver::Handler ClickIn(const QString& windowName, const QString& buttonName)
+{
+    return [windowName, buttonName](QWidget* modal) -> std::function<void()> {
+        if (modal->objectName() != windowName)
+            return {};
+        auto* button = modal->findChild<QAbstractButton*>(buttonName);
+        if (!button)
+            return {};
+        return [button] { button->click(); };
+    };
+}
