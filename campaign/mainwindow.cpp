@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <chrono>
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
@@ -62,6 +63,18 @@ bool TForm1::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate)
         FormActivate();
     return handled;
+}
+
+void TForm1::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    // Without a window manager the window may never be activated; the first
+    // show then counts as the first activation.
+    if (!TitleShown)
+        QTimer::singleShot(0, this, [this] {
+            activateWindow();
+            FormActivate();
+        });
 }
 
 void TForm1::FormActivate()
