@@ -1,5 +1,7 @@
 #include "platform/helpviewer.h"
 
+#include "platform/formsupport.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -34,6 +36,8 @@ bool HelpViewer::ShowContext(const QString& fileName, int context)
     Browser->setSearchPaths({QFileInfo(fileName).absolutePath()});
     Browser->setHtml(QString::fromUtf8(file.readAll()));
     Browser->scrollToAnchor(QStringLiteral("context-%1").arg(context));
+    if (!isVisible())
+        CenterOnScreen(this);
     show();
     raise();
     activateWindow();
