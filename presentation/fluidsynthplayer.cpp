@@ -31,7 +31,7 @@ void SilenceLibraries()
 
 // Drivers that fail quickly and quietly without a sound card; JACK is left
 // out because its client may try to start a server.
-const char* const AudioDrivers[] = {"pulseaudio", "alsa", "sdl2"};
+const char* const AudioDrivers[] = {"pulseaudio", "pipewire", "alsa"};
 }
 
 TFluidSynthPlayer::TFluidSynthPlayer(const QString& renderFile) : RenderFile(renderFile) {}
@@ -193,15 +193,16 @@ void TFluidSynthPlayer::Close()
     EndReached = false;
 }
 
-void TFluidSynthPlayer::RenderFrames(int frames)
+int TFluidSynthPlayer::RenderFrames(int frames)
 {
     if (!Renderer)
-        return;
+        return 0;
     int period = 64;
     fluid_settings_getint(Settings, "audio.period-size", &period);
-    for (int done = 0; done < frames; done += period)
-        if (fluid_file_renderer_process_block(Renderer) != FLUID_OK)
-            return;
+    int done = 0;
+    while (done < frames && fluid_file_renderer_process_block(Renderer) == FLUID_OK)
+        done += period;
+    return done;
 }
 
 int TFluidSynthPlayer::SampleRate() const

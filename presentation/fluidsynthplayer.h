@@ -23,8 +23,9 @@ public:
     void Stop() override;
     void Close() override;
 
-    // Render mode only: synthesises that many frames into the file.
-    void RenderFrames(int frames);
+    // Render mode only: synthesises at least that many frames into the
+    // file, in whole periods; returns how many it wrote.
+    int RenderFrames(int frames);
     int SampleRate() const;
 
     // The General MIDI soundfont found on this system, or empty.
