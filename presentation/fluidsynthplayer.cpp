@@ -92,6 +92,18 @@ bool TFluidSynthPlayer::StartOutput()
     return false;
 }
 
+void TFluidSynthPlayer::StopOutput()
+{
+    if (Driver) {
+        delete_fluid_audio_driver(Driver);
+        Driver = nullptr;
+    }
+    if (Renderer) {
+        delete_fluid_file_renderer(Renderer);
+        Renderer = nullptr;
+    }
+}
+
 bool TFluidSynthPlayer::Open(const QString& fileName)
 {
     Close();
@@ -100,20 +112,20 @@ bool TFluidSynthPlayer::Open(const QString& fileName)
     const QString soundFont = SoundFontPath();
     if (soundFont.isEmpty() || !EnsureSynth())
         return false;
-    // The device first: without one the soundfont is not worth loading.
-    if (!StartOutput()) {
-        Close();
-        return false;
+    // Without a device the soundfont is not worth loading.
+    if (RenderFile.isEmpty()) {
+        if (!StartOutput())
+            return false;
+        StopOutput();
     }
     if (!SoundFontLoaded) {
-        if (fluid_synth_sfload(Synth, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
-            Close();
+        if (fluid_synth_sfload(Synth, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED)
             return false;
-        }
         SoundFontLoaded = true;
     }
     FileName = fileName;
-    if (!StartPlayer()) {
+    // FluidSynth wants its output created after the player and deleted first.
+    if (!StartPlayer() || !StartOutput()) {
         Close();
         return false;
     }
@@ -131,6 +143,7 @@ bool TFluidSynthPlayer::StartPlayer()
         return false;
     }
     fluid_player_set_tick_callback(player, &TFluidSynthPlayer::OnTick, this);
+    PastStart = false;
     EndReached = false;
     Player = player;
     return true;
@@ -144,15 +157,25 @@ void TFluidSynthPlayer::DeletePlayer()
     }
 }
 
+bool TFluidSynthPlayer::Rewind()
+{
+    PastStart = false;
+    EndReached = false;
+    // In the grace period after its last note the player still runs and
+    // can seek; later it needs replacing, with the output stopped meanwhile.
+    if (fluid_player_get_status(Player) == FLUID_PLAYER_PLAYING && fluid_player_seek(Player, 0) == FLUID_OK)
+        return true;
+    StopOutput();
+    return StartPlayer() && StartOutput();
+}
+
 bool TFluidSynthPlayer::Play()
 {
     if (!Player)
         return false;
     if (IsPlaying())
         return true;
-    // The finished player lingers for a grace period; a fresh one starts
-    // the piece from its beginning at once.
-    if (EndReached && !StartPlayer())
+    if (EndReached && !Rewind())
         return false;
     ++Generation;
     if (fluid_player_play(Player) != FLUID_OK)
@@ -180,14 +203,7 @@ void TFluidSynthPlayer::Close()
 {
     Stop();
     // The output goes first, so that no rendering thread still runs the player.
-    if (Driver) {
-        delete_fluid_audio_driver(Driver);
-        Driver = nullptr;
-    }
-    if (Renderer) {
-        delete_fluid_file_renderer(Renderer);
-        Renderer = nullptr;
-    }
+    StopOutput();
     DeletePlayer();
     Playing = false;
     EndReached = false;
@@ -222,7 +238,9 @@ int TFluidSynthPlayer::OnTick(void* data, int tick)
     if (!player || self->EndReached)
         return FLUID_OK;
     const int total = fluid_player_get_total_ticks(player);
-    if (total > 0 && tick >= total) {
+    if (tick < total)
+        self->PastStart = true; // a rewind has taken effect
+    else if (total > 0 && self->PastStart) {
         self->EndReached = true;
         const int generation = self->Generation;
         QMetaObject::invokeMethod(self, [self, generation] { self->PieceEnded(generation); }, Qt::QueuedConnection);

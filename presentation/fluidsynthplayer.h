@@ -34,7 +34,9 @@ public:
 private:
     bool EnsureSynth();
     bool StartOutput();
+    void StopOutput();
     bool StartPlayer();
+    bool Rewind();
     void DeletePlayer();
     void PieceEnded(int generation);
     static int OnTick(void* data, int tick);
@@ -48,6 +50,7 @@ private:
     std::atomic<fluid_player_t*> Player{nullptr};
     bool SoundFontLoaded = false;
     bool Playing = false;
+    std::atomic<bool> PastStart{false};
     std::atomic<bool> EndReached{false};
     std::atomic<int> Generation{0};
 };

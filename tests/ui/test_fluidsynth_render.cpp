@@ -140,50 +140,80 @@ private slots:
 
         QTemporaryDir dir;
         const QString wavPath = dir.filePath(QStringLiteral("main.wav"));
-        double endedAt = -1;
-        int finished = 0, aborted = 0;
+        std::vector<double> ends;
+        double lateRestart = 0;
+        int aborted = 0;
         {
             TFluidSynthPlayer player(wavPath);
-            player.SetCompletionHandler([&](TPlayCompletion c) { ++(c == TPlayCompletion::Finished ? finished : aborted); });
+            const int rate = player.SampleRate();
+            qint64 frames = 0;
+            player.SetCompletionHandler([&](TPlayCompletion c) {
+                if (c == TPlayCompletion::Finished)
+                    ends.push_back(double(frames) / rate);
+                else
+                    ++aborted;
+            });
+            const auto render = [&](double seconds) {
+                for (const qint64 until = frames + qint64(seconds * rate); frames < until;) {
+                    frames += player.RenderFrames(rate / 20);
+                    QCoreApplication::processEvents();
+                }
+            };
+            const auto renderToEnd = [&] {
+                const std::size_t before = ends.size();
+                for (const qint64 limit = frames + qint64(piece + 10) * rate; ends.size() == before && frames < limit;) {
+                    frames += player.RenderFrames(rate / 20);
+                    QCoreApplication::processEvents();
+                }
+            };
+
             QVERIFY(player.Open(MainMid()));
             QVERIFY(player.Play());
             QVERIFY(player.IsPlaying());
-            const int rate = player.SampleRate();
-            const int step = rate / 20;
-            qint64 frames = 0;
-            while (finished == 0 && frames < qint64(piece + 10) * rate) {
-                frames += player.RenderFrames(step);
-                QCoreApplication::processEvents();
-                if (finished)
-                    endedAt = double(frames) / rate;
-            }
-            QCOMPARE(finished, 1);
+            renderToEnd();
+            QCOMPARE(ends.size(), std::size_t(1));
             QVERIFY(!player.IsPlaying());
-            player.RenderFrames(rate / 2);
-            QCoreApplication::processEvents();
-            QCOMPARE(finished, 1); // the end is reported once
+            render(0.05);
+            QCOMPARE(ends.size(), std::size_t(1)); // the end is reported once
 
-            // Played again at its end, the piece starts from its beginning.
+            // Played again at its end, the piece starts from its beginning
+            // and ends again one piece later.
             QVERIFY(player.Play());
             QVERIFY(player.IsPlaying());
-            player.RenderFrames(rate);
+            renderToEnd();
+            QCOMPARE(ends.size(), std::size_t(2));
+
+            // Long after its end (the synthesiser has let it go) it restarts too.
+            render(3);
+            lateRestart = double(frames) / rate;
+            QVERIFY(player.Play());
+            render(1.5);
+            QVERIFY(player.IsPlaying());
             player.Close();
             QCOMPARE(aborted, 1);
+            QCOMPARE(ends.size(), std::size_t(2));
         }
-        QVERIFY2(std::abs(endedAt - piece) < 0.25,
-                 qPrintable(QStringLiteral("end reported at %1 s, piece lasts %2 s").arg(endedAt).arg(piece)));
+        const double tolerance = 0.15;
+        QVERIFY2(std::abs(ends[0] - piece) < tolerance,
+                 qPrintable(QStringLiteral("end reported at %1 s, piece lasts %2 s").arg(ends[0]).arg(piece)));
+        QVERIFY2(std::abs(ends[1] - ends[0] - 0.05 - piece) < tolerance,
+                 qPrintable(QStringLiteral("second end at %1 s").arg(ends[1])));
 
         Wav wav;
         QVERIFY(ReadWav(wavPath, wav));
-        QVERIFY2(wav.Seconds() >= piece, qPrintable(QStringLiteral("%1 s of sound").arg(wav.Seconds())));
+        QVERIFY2(wav.Seconds() >= 2 * piece, qPrintable(QStringLiteral("%1 s of sound").arg(wav.Seconds())));
         const double whole = wav.Rms(0, piece), first = wav.Rms(0, 1), last = wav.Rms(piece - 1, piece);
-        const double restart = wav.Rms(endedAt + 0.5, endedAt + 1.5);
-        qInfo("piece %.2f s, end reported at %.2f s, RMS whole %.4f first second %.4f last second %.4f after restart %.4f",
-              piece, endedAt, whole, first, last, restart);
+        const double restart = wav.Rms(ends[0] + 0.1, ends[0] + 1.1);
+        const double late = wav.Rms(lateRestart + 0.1, lateRestart + 1.1);
+        const double silence = wav.Rms(ends[1] + 2.5, lateRestart);
+        qInfo("piece %.2f s, ends reported at %.2f and %.2f s; RMS whole %.4f, first second %.4f, last second %.4f, "
+              "after restart %.4f, after late restart %.4f, idle %.4f",
+              piece, ends[0], ends[1], whole, first, last, restart, late, silence);
         QVERIFY(whole > 0.02);
         QVERIFY(first > 0.01);
         QVERIFY(last > 0.01);
         QVERIFY(restart > 0.01);
+        QVERIFY(late > 0.01);
         if (qEnvironmentVariableIsSet("KORVANTIS_KEEP_WAV"))
             QFile::copy(wavPath, qEnvironmentVariable("KORVANTIS_KEEP_WAV"));
     }
