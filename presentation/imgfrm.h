@@ -1,14 +1,21 @@
 #pragma once
 
+#include "presentation/musicplayer.h"
+#include "ui_imgfrm.h"
+
 #include <QPixmap>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 
-// Placeholder until the picture and music store is built: no pictures, no music.
-class Timgfrm : public QWidget {
+// The hidden store of the battle window's pictures and the player of the
+// background music. Created once at start-up and never shown.
+class Timgfrm : public QWidget, public Ui::Timgfrm {
     Q_OBJECT
 public:
     explicit Timgfrm(QWidget* parent = nullptr);
+    ~Timgfrm() override;
 
     void PlayMusic(const QString& fileName, bool loop);
     void StopMusic();
@@ -20,4 +27,23 @@ public:
     QPixmap Chara1Picture() const;
     QPixmap Chara2Picture() const;
     QPixmap BlackPicture() const;
+
+    // Players of stores created from now on come from this factory; an
+    // empty one restores the game's own player.
+    static void SetPlayerFactory(MusicPlayerFactory factory);
+
+    // The remembered music: restarts at its end when LoopMusic is set.
+    bool LoopMusic = false;
+    QString MusicFile;
+
+    QTimer* tm = nullptr;
+
+    void mplayerNotify(TPlayCompletion completion);
+    void tmTimer();
+
+private:
+    void FormCreate();
+    void AttachNotify();
+
+    std::unique_ptr<TMusicPlayer> mplayer;
 };
