@@ -255,8 +255,10 @@ void TFrmBtl::SetButtons(bool enabled)
 void TFrmBtl::ClearBoard()
 {
     for (const auto& sideSlots : CardSlots)
-        for (QLabel* slot : sideSlots)
+        for (QLabel* slot : sideSlots) {
             slot->clear();
+            SetLook(slot, QString());
+        }
     for (QLabel* label : {mei1, mei2, hei1, hei2, name1, name2, shouki1, shouki2})
         label->clear();
     for (QWidget* widget : std::initializer_list<QWidget*>{mei1, mei2, chara1, chara2, lblmeisuu1, lblmeisuu2,
