@@ -166,6 +166,17 @@ void TestBattle::ShownBattlePlayedWithTheButtons()
     struct AfterDuel {
         QString shouhai1, shouhai2, vs1, vs2;
         QColor back1, back2;
+        int highlighted1;
+        bool mei1Shown;
+    };
+    const auto highlighted = [] {
+        int count = 0;
+        for (QLabel* label : {FrmBtl->buun11, FrmBtl->buun12, FrmBtl->buun13, FrmBtl->buun14, FrmBtl->buun15,
+                              FrmBtl->buun16, FrmBtl->buun17, FrmBtl->buun18, FrmBtl->buun19})
+            if (!label->isHidden() && Background(label) == QColor(Qt::blue)
+                && Foreground(label) == QColor(Qt::white))
+                ++count;
+        return count;
     };
     std::vector<AfterDuel> duels;
     QString kassen;
@@ -176,7 +187,8 @@ void TestBattle::ShownBattlePlayedWithTheButtons()
     watcher.OnShow = [&](QObject* shown) {
         if (shown == FrmBtl->shouhai2)
             duels.push_back({FrmBtl->shouhai1->text(), FrmBtl->shouhai2->text(), FrmBtl->vs1->text(),
-                             FrmBtl->vs2->text(), Background(FrmBtl->shouhai1), Background(FrmBtl->shouhai2)});
+                             FrmBtl->vs2->text(), Background(FrmBtl->shouhai1), Background(FrmBtl->shouhai2),
+                             highlighted(), !FrmBtl->mei1->text().isEmpty()});
         if (shown == FrmBtl->KassenShouhai) {
             kassen = FrmBtl->KassenShouhai->text();
             kassenBack = Background(FrmBtl->KassenShouhai);
@@ -219,6 +231,10 @@ void TestBattle::ShownBattlePlayedWithTheButtons()
             QCOMPARE(d.back1, QColor(Qt::red));
             point2 += 2;
         }
+        // The luck number that gives the value is highlighted (天子奉戴 may have emptied the value).
+        QVERIFY(d.highlighted1 <= 1);
+        if (d.mei1Shown)
+            QCOMPARE(d.highlighted1, 1);
         QCOMPARE(d.vs1, QString::number(point1));
         QCOMPARE(d.vs2, QString::number(point2));
     }
