@@ -1,0 +1,39 @@
+#include "battle/frmkekka.h"
+
+#include "battle/rules/battletexts.h"
+#include "campaign/rules/kokka.h"
+
+#include <QApplication>
+
+namespace {
+
+void FillReport(QListWidget* list, const Army& generals, const std::vector<int>& kekka)
+{
+    list->addItem(QString::fromStdString(KekkaHeader()));
+    list->addItem(QString());
+    for (std::size_t i = 0; i < kekka.size() && i < generals.size(); ++i)
+        list->addItem(QString::fromStdString(KekkaLine(kekka[i], *generals[i])));
+}
+
+} // namespace
+
+TfrmKekka::TfrmKekka(QWidget* parent) : TNoticeDialog(parent)
+{
+    setupUi(this);
+    setObjectName(QStringLiteral("TfrmKekka"));
+    SetupFixedWindow(this, TitleButtons::Close);
+    SetOnlyButton(Button1);
+}
+
+void ShowKekka(const TKokka& kokka1, const TKokka& kokka2, int point1, int point2, const Army& sent1,
+               const Army& army2, const std::vector<int>& kekka1, const std::vector<int>& kekka2)
+{
+    TfrmKekka dialog(QApplication::activeWindow());
+    dialog.lblkokka1->setText(QString::fromStdString(kokka1.KokkaName + "軍"));
+    dialog.lblkokka2->setText(QString::fromStdString(kokka2.KokkaName + "軍"));
+    dialog.lblpoint1->setText(QString::number(point1));
+    dialog.lblpoint2->setText(QString::number(point2));
+    FillReport(dialog.lb1, sent1, kekka1);
+    FillReport(dialog.lb2, army2, kekka2);
+    dialog.exec();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "campaign/rules/card.h"
+#include "ui_tfrmselect.h"
+
+#include <QDialog>
+
+// The sortie choice: which of side 1's generals fights the next duel.
+class TfrmSelect : public QDialog, public Ui::TfrmSelect {
+    Q_OBJECT
+public:
+    explicit TfrmSelect(QWidget* parent = nullptr);
+
+    void Button1Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void reject() override;
+};
+
+// Side 1's general for duel duelIndex: chosen by the player, after a
+// scouting report in one duel out of two, or at random for a computer side.
+// Null only when every general of army1 has fought.
+CardPtr SelectShutujin(const Army& army1, const Army& army2, const Army& sent1, int duelIndex, bool autoBattle);
