@@ -584,20 +584,25 @@ CampaignReport ScriptedPlayer::PlayCampaign(int kokkaNo, int maxTurns)
 
 bool BattlesAreReal()
 {
-    GameFixture fixture(1, 1000.0);
-    ScriptedPlayer player(1);
-    FreeKokka();
-    CreateKokka();
-    PlayerKokka = 0;
-    NotPlaying = false;
-    Army army1{Kokka[0]->GetBushou(1)};
-    Army army2{Kokka[1]->GetBushou(1)};
-    FrmBtl->StartBattle(0, 1, army1, army2);
-    const bool changed = Kokka[0]->Bushou.size() != 5 || Kokka[1]->Bushou.size() != 5 || Kokka[0]->Country != 8
-                         || Kokka[1]->Country != 4;
-    army1.clear();
-    army2.clear();
-    FreeKokka();
-    NotPlaying = true;
-    return player.BattleWindowsSeen > 0 || changed;
+    // A drawn duel changes nothing, so a few battles are tried.
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        GameFixture fixture(seed, 1000.0);
+        ScriptedPlayer player(seed);
+        FreeKokka();
+        CreateKokka();
+        PlayerKokka = 0;
+        NotPlaying = false;
+        Army army1{Kokka[0]->GetBushou(1)};
+        Army army2{Kokka[1]->GetBushou(1)};
+        FrmBtl->StartBattle(0, 1, army1, army2);
+        const bool changed = Kokka[0]->Bushou.size() != 5 || Kokka[1]->Bushou.size() != 5
+                             || Kokka[0]->Country != 8 || Kokka[1]->Country != 4;
+        army1.clear();
+        army2.clear();
+        FreeKokka();
+        NotPlaying = true;
+        if (changed || player.BattleWindowsSeen > 0)
+            return true;
+    }
+    return false;
 }

@@ -117,7 +117,7 @@ private:
     Army LastChoice; // the player's generals as the general dialog handed them over
 };
 
-// Whether the battle is real yet: plays one battle of one general each and
+// Whether the battle is real yet: plays battles of one general each and
 // tells whether a battle window appeared or the nations changed. Creates and
 // destroys its own game windows, so call it while no GameFixture lives.
 bool BattlesAreReal();
