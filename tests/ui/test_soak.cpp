@@ -6,6 +6,8 @@
 // Many seeded campaigns through the windows with the invariants checked
 // after every battle. KORVANTIS_SOAK_CAMPAIGNS sets how many (5 by default),
 // KORVANTIS_SOAK_SEED the first seed (1); campaign i uses seed first + i.
+// The long run: configure a second build with -DKORVANTIS_SANITIZE=ON and run
+//   KORVANTIS_SOAK_CAMPAIGNS=500 QT_QPA_PLATFORM=offscreen build-asan/tests/test_soak
 class SoakTest : public QObject {
     Q_OBJECT
 private slots:
