@@ -173,9 +173,9 @@ QRgb TEffectBox::ChannelColor(int r, int g, int b) const
 
 void TEffectBox::ShowFrame(const QImage& frame)
 {
-    if (frame.size() == FCanvas.size() && frame.format() == FCanvas.format())
+    if (!FCanvas.isNull() && frame.size() == FCanvas.size() && frame.format() == FCanvas.format())
         std::memcpy(FCanvas.bits(), frame.constBits(), static_cast<std::size_t>(FCanvas.sizeInBytes()));
-    else
+    else if (!frame.isNull())
         FCanvas = frame.convertToFormat(QImage::Format_RGB32);
     Present();
 }

@@ -73,6 +73,7 @@ private slots:
     void PropertiesAreClamped();
     void EventsFollowEveryStep_data();
     void EventsFollowEveryStep();
+    void EmptyBoxStillRunsEveryEffect();
     void StopAtTheFirstStepStillEndsOnTheFinalFrame_data();
     void StopAtTheFirstStepStillEndsOnTheFinalFrame();
     void EffectsAreRefusedWhileDrawingButRunFromTheEndEvent();
@@ -159,6 +160,19 @@ void TestEffectBox::EventsFollowEveryStep()
     QCOMPARE(log, expected);
     // An idle box holds no image.
     QVERIFY(f.Box->Frame().isNull());
+}
+
+void TestEffectBox::EmptyBoxStillRunsEveryEffect()
+{
+    EffectBoxFixture f(0, 0);
+    for (const EffectCase& c : EffectCases()) {
+        int ended = 0;
+        f.Box->OnEndEffect = [&](TEffectBox*, TEffect) { ++ended; };
+        c.Play(*f.Box, TestPicture(40, 30));
+        QVERIFY2(ended == 1, c.Name);
+        QVERIFY(!f.Frames.empty());
+        f.Frames.clear();
+    }
 }
 
 void TestEffectBox::StopAtTheFirstStepStillEndsOnTheFinalFrame_data() { EventsFollowEveryStep_data(); }
