@@ -124,9 +124,7 @@ int main(int argc, char* argv[])
             }
             const double nominal = double(stepsPerEffect) * use.PausesPerStep * waitTime;
             const double measured = Median(durations);
-            std::printf("Step: drawing between two steps' events, median and max over 5 runs (Flash and Shake\n"
-                "draw two frames per step). Duration: median of 3 runs over steps x pauses x WaitTime.\n");
-    std::printf("%-20s %4dx%-4d %8d %8.3f %8.3f %8d %10.0f %10.1f %7.3f\n", use.Name, size.width(),
+            std::printf("%-20s %4dx%-4d %8d %8.3f %8.3f %8d %10.0f %10.1f %7.3f\n", use.Name, size.width(),
                         size.height(), stepsPerEffect, Median(steps), *std::max_element(steps.begin(), steps.end()),
                         waitTime, nominal, measured, measured / nominal);
             std::fflush(stdout);
