@@ -11,8 +11,8 @@
 
 class QPaintEvent;
 
-// The effect named in the events. The gaps in the numbering are kept so that
-// the values stay those of the stored forms.
+// The effect named in the events. The values are fixed; 2, 4 and 6 name no
+// effect of the box.
 enum TEffect : std::uint8_t {
     efFadeIn = 0,
     efFadeOut = 1,
