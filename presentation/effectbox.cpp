@@ -1,1 +1,198 @@
 #include "presentation/effectbox.h"
+
+#include "platform/delay.h"
+#include "platform/gameclock.h"
+#include "presentation/effectraster.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPointer>
+#include <QWindow>
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+// Sleeps until shortly before the deadline, then polls the clock for the
+// last stretch, so that the pause is exact without spinning all the way.
+void PauseWithoutEvents(int milliseconds)
+{
+    using namespace std::chrono_literals;
+    const GameClock& clock = GameClock::Instance();
+    const std::int64_t deadline = clock.NowMs() + milliseconds;
+    for (;;) {
+        const std::int64_t remaining = deadline - clock.NowMs();
+        if (remaining <= 0)
+            return;
+        // At least remaining - 1 ms are left, since the clock reads whole ms.
+        const auto sleep = clock.RealDuration(remaining - 1) - 500us;
+        if (sleep > 0us)
+            std::this_thread::sleep_for(sleep);
+        else
+            std::this_thread::yield();
+    }
+}
+
+// A window shown a moment ago may not be on the screen yet, and frames drawn
+// before it is would never be seen; give it a moment to appear.
+void WaitUntilOnScreen(QWidget& box)
+{
+    QPointer<QWindow> window = box.window()->windowHandle();
+    if (!box.isVisible() || !window || window->isExposed())
+        return;
+    QPointer<QWidget> guard(&box);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (guard && window && !window->isExposed() && elapsed.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (window && !window->isExposed())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+} // namespace
+
+TEffectBox::TEffectBox(QWidget* parent) : QWidget(parent) { SelectChannels(0); }
+
+TEffectBox::~TEffectBox() { Stop(); }
+
+void TEffectBox::Dispose()
+{
+    Stop();
+    if (FDrawing)
+        throw EEffectError("描画中に廃棄しようとしました。");
+    delete this;
+}
+
+void TEffectBox::SetResolution(int value) { FResolution = std::clamp(value, 1, 256); }
+
+void TEffectBox::SetWaitTime(int value) { FWaitTime = std::clamp(value, 0, 65535); }
+
+void TEffectBox::Stop() { FStopRequested = true; }
+
+void TEffectBox::SelectChannels(int selector)
+{
+    FRGBFlags = TRGBFlags();
+    switch (selector) {
+    case 0:
+        FRGBFlags = TRGBFlags {FlRed, FlGreen, FlBlue};
+        break;
+    case 1:
+        FRGBFlags.Include(FlRed);
+        break;
+    case 2:
+        FRGBFlags.Include(FlGreen);
+        break;
+    case 3:
+        FRGBFlags.Include(FlBlue);
+        break;
+    default:
+        break;
+    }
+}
+
+bool TEffectBox::BeginEffect(const QRect& rect, TEffect effect)
+{
+    if (FDrawing)
+        return false;
+    FDrawing = true;
+    FStopRequested = false;
+    QPointer<TEffectBox> self(this);
+    WaitUntilOnScreen(*this);
+    if (!self)
+        return false;
+    if (OnStartEffect) {
+        const TEffectEvent handler = OnStartEffect;
+        handler(this, effect);
+        if (!self)
+            return false;
+    }
+    FWorkBitmap = BlackFrame(rect.width(), rect.height());
+    FWorkBrushColor = Qt::black;
+    FImageBitmap = BlackFrame(rect.width(), rect.height());
+    FImageBrushColor = Qt::black;
+    FCanvas = BlackFrame(rect.width(), rect.height());
+    FFramePresented = false;
+    return true;
+}
+
+void TEffectBox::AbandonEffect()
+{
+    FWorkBitmap = QImage();
+    FImageBitmap = QImage();
+    FCanvas = QImage();
+    FFramePresented = false;
+    // Back to a transparent box: whatever lies beneath shows through again.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    FDrawing = false;
+}
+
+void TEffectBox::EndEffect(TEffect effect)
+{
+    AbandonEffect();
+    if (OnEndEffect) {
+        const TEffectEvent handler = OnEndEffect;
+        handler(this, effect);
+    }
+}
+
+TEffectBox::TStepEnd TEffectBox::EndOfStep(TEffect effect, bool& Continue)
+{
+    if (OnDrawing) {
+        QPointer<TEffectBox> self(this);
+        const TDrawingEvent handler = OnDrawing;
+        handler(this, effect, Continue);
+        if (!self)
+            return TStepEnd::Gone;
+        if (!Continue)
+            Stop();
+    }
+    if (FStopRequested)
+        return TStepEnd::Stopped;
+    return StepWait() ? TStepEnd::Next : TStepEnd::Gone;
+}
+
+bool TEffectBox::StepWait()
+{
+    if (FWait) {
+        PauseWithoutEvents(FWaitTime);
+        return true;
+    }
+    QPointer<TEffectBox> self(this);
+    Delay(FWaitTime, true);
+    return !self.isNull();
+}
+
+QRgb TEffectBox::ChannelColor(int r, int g, int b) const
+{
+    return qRgb(FRGBFlags.Contains(FlRed) ? r : 0, FRGBFlags.Contains(FlGreen) ? g : 0,
+                FRGBFlags.Contains(FlBlue) ? b : 0);
+}
+
+void TEffectBox::ShowFrame(const QImage& frame)
+{
+    if (!FCanvas.isNull() && frame.size() == FCanvas.size() && frame.format() == FCanvas.format())
+        std::memcpy(FCanvas.bits(), frame.constBits(), static_cast<std::size_t>(FCanvas.sizeInBytes()));
+    else if (!frame.isNull())
+        FCanvas = frame.convertToFormat(QImage::Format_RGB32);
+    Present();
+}
+
+void TEffectBox::Present()
+{
+    FFramePresented = true;
+    // While a frame covers the box, nothing beneath needs painting first.
+    if (!testAttribute(Qt::WA_OpaquePaintEvent))
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+    repaint();
+}
+
+void TEffectBox::paintEvent(QPaintEvent*)
+{
+    if (!FDrawing || !FFramePresented || FCanvas.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, FCanvas);
+}

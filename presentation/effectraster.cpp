@@ -1,0 +1,139 @@
+#include "presentation/effectraster.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr QRgb Black = 0xFF000000u;
+
+QRect Upright(TBounds area)
+{
+    if (area.Left > area.Right)
+        std::swap(area.Left, area.Right);
+    if (area.Top > area.Bottom)
+        std::swap(area.Top, area.Bottom);
+    return QRect(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
+}
+
+// The 16 x 16 ordered-dither matrix, values 0..255, built the recursive way
+// so that every threshold spreads its pixels evenly.
+constexpr int BayerValue(int x, int y)
+{
+    // The finest bit of the position gives the coarsest part of the value.
+    int value = 0;
+    for (int bit = 0; bit < 4; ++bit) {
+        const int xb = (x >> bit) & 1;
+        const int yb = (y >> bit) & 1;
+        value = value * 4 + (xb ? (yb ? 1 : 2) : (yb ? 3 : 0));
+    }
+    return value;
+}
+
+template <typename Combine>
+void CombineInto(QImage& target, const QImage& source, Combine combine)
+{
+    const int width = std::min(target.width(), source.width());
+    const int height = std::min(target.height(), source.height());
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = combine(out[x], in[x]);
+    }
+}
+
+} // namespace
+
+QImage BlackFrame(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return QImage();
+    QImage frame(width, height, QImage::Format_RGB32);
+    frame.fill(Black);
+    return frame;
+}
+
+void DrawStretched(QImage& frame, const QPixmap& picture)
+{
+    if (frame.isNull())
+        return;
+    frame.fill(Black);
+    if (picture.isNull())
+        return;
+    QPainter painter(&frame);
+    painter.drawPixmap(frame.rect(), picture);
+}
+
+void StretchCopy(QImage& target, TBounds targetArea, const QImage& source, TBounds sourceArea)
+{
+    const QRect to = Upright(targetArea);
+    const QRect from = Upright(sourceArea);
+    if (to.isEmpty() || from.isEmpty() || target.isNull() || source.isNull())
+        return;
+    if (!from.intersects(source.rect()) || !to.intersects(target.rect()))
+        return;
+    if (to.size() == from.size()) {
+        // Plain copy, clipped against both images.
+        const QRect clipped = from.intersected(source.rect()).translated(to.topLeft() - from.topLeft())
+                                  .intersected(target.rect());
+        if (clipped.isEmpty())
+            return;
+        const QPoint shift = from.topLeft() - to.topLeft();
+        for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+            std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y)) + clipped.left(),
+                        reinterpret_cast<const QRgb*>(source.constScanLine(y + shift.y())) + clipped.left()
+                            + shift.x(),
+                        sizeof(QRgb) * clipped.width());
+        return;
+    }
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(to, source, from);
+}
+
+QImage FullMask(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return QImage();
+    QImage mask(width, height, QImage::Format_Mono);
+    mask.setColorTable({Black, 0xFFFFFFFFu});
+    mask.fill(1);
+    return mask;
+}
+
+void FillDitherMask(QImage& mask, int level)
+{
+    static const auto matrix = [] {
+        std::array<std::array<int, 16>, 16> m {};
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                m[y][x] = BayerValue(x, y);
+        return m;
+    }();
+    const int threshold = std::clamp(level, -1, 255) + 1;
+    for (int y = 0; y < mask.height(); ++y) {
+        uchar pattern[2] = {0, 0};
+        for (int x = 0; x < 16; ++x)
+            if (matrix[y % 16][x] < threshold)
+                pattern[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
+        uchar* line = mask.scanLine(y);
+        for (qsizetype i = 0; i < mask.bytesPerLine(); ++i)
+            line[i] = pattern[i & 1];
+    }
+}
+
+bool MaskBit(const uchar* maskLine, int x) { return (maskLine[x >> 3] >> (7 - (x & 7))) & 1; }
+
+void AndInto(QImage& target, const QImage& source)
+{
+    CombineInto(target, source, [](QRgb a, QRgb b) { return a & b; });
+}
+
+void OrInto(QImage& target, const QImage& source)
+{
+    CombineInto(target, source, [](QRgb a, QRgb b) { return a | b; });
+}

@@ -1,0 +1,124 @@
+#include "presentation/effectbox.h"
+#include "presentation/effectraster.h"
+#include "presentation/effectscope.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The part of the box that shows the picture at band step e.
+TBounds Band(TEffectMode mode, TEffectAxis axis, int width, int height, int half, int e, int step)
+{
+    if (axis == eaVertical) {
+        if (mode == emShow)
+            return {0, half - e, width, half + e + step};
+        return {0, e, width, height - e - step};
+    }
+    if (axis == eaHorizontal) {
+        if (mode == emShow)
+            return {half - e, 0, half + e + step, height};
+        return {e, 0, width - e - step, height};
+    }
+    return {};
+}
+
+TBounds Whole(const QImage& frame) { return {0, 0, frame.width(), frame.height()}; }
+
+} // namespace
+
+void TEffectBox::CenterWipe(const QPixmap& picture, TEffectMode mode, TEffectAxis axis, const QColor& color, int step)
+{
+    BandEffect(efCenterWipe, picture, mode, axis, color, step);
+}
+
+void TEffectBox::CenterStretch(const QPixmap& picture, TEffectMode mode, TEffectAxis axis, const QColor& color,
+                               int step)
+{
+    BandEffect(efCenterStretch, picture, mode, axis, color, step);
+}
+
+void TEffectBox::BandEffect(TEffect effect, const QPixmap& picture, TEffectMode mode, TEffectAxis axis,
+                            const QColor& color, int step)
+{
+    TEffectScope scope(*this, effect);
+    if (!scope.Accepted())
+        return;
+    const int width = FImageBitmap.width();
+    const int height = FImageBitmap.height();
+    const int half = axis == eaVertical ? height / 2 : width / 2;
+    step = std::min(std::max(step, 1), half);
+    DrawStretched(FImageBitmap, picture);
+    FWorkBrushColor = color;
+    bool Continue = true;
+    for (int d = 0;; ++d) {
+        FWorkBitmap.fill(FWorkBrushColor);
+        // Mode and axis not in the enumerations give no band at all.
+        const bool known = (mode == emShow || mode == emHide) && (axis == eaVertical || axis == eaHorizontal);
+        if (known) {
+            const TBounds band = Band(mode, axis, width, height, half, step * d, step);
+            if (effect == efCenterWipe)
+                StretchCopy(FWorkBitmap, band, FImageBitmap, band);
+            else
+                StretchCopy(FWorkBitmap, band, FImageBitmap, Whole(FImageBitmap));
+        }
+        ShowFrame(FWorkBitmap);
+        const TStepEnd end = EndOfStep(effect, Continue);
+        if (end == TStepEnd::Gone)
+            return;
+        if (end == TStepEnd::Stopped || step * (d + 1) >= half)
+            break;
+    }
+    FWorkBitmap.fill(FWorkBrushColor);
+    ShowFrame(mode == emShow ? FImageBitmap : FWorkBitmap);
+    scope.End();
+}
+
+void TEffectBox::Zoom(const QPixmap& picture, TEffectMode mode, const QColor& color, int step)
+{
+    TEffectScope scope(*this, efZoom);
+    if (!scope.Accepted())
+        return;
+    const int width = FImageBitmap.width();
+    const int height = FImageBitmap.height();
+    step = std::max(step, 1);
+    const std::int64_t halfH = height / 2;
+    const std::int64_t halfW = width / 2;
+    const std::int64_t nH = std::max<std::int64_t>(halfH / step, 1);
+    const std::int64_t nW = std::max<std::int64_t>(halfW / step, 1);
+    // Growth per frame in 1/10000 pixel: the side with fewer steps grows by
+    // step pixels, the other proportionally faster, so both reach the edge
+    // together.
+    std::int64_t dx = 0;
+    std::int64_t dy = 0;
+    if (nW >= nH) {
+        dy = step * std::int64_t {10000};
+        dx = (halfW * 20000 + nH) / (2 * nH);
+    } else {
+        dx = step * std::int64_t {10000};
+        dy = (halfH * 20000 + nW) / (2 * nW);
+    }
+    DrawStretched(FImageBitmap, picture);
+    FWorkBrushColor = color;
+    bool Continue = true;
+    for (std::int64_t d = 0;; ++d) {
+        FWorkBitmap.fill(FWorkBrushColor);
+        const int x = static_cast<int>((d * dx + 5000) / 10000);
+        const int y = static_cast<int>((d * dy + 5000) / 10000);
+        const auto cx = static_cast<int>(halfW);
+        const auto cy = static_cast<int>(halfH);
+        if (mode == emShow)
+            StretchCopy(FWorkBitmap, {cx - x, cy - y, cx + x, cy + y}, FImageBitmap, Whole(FImageBitmap));
+        else if (mode == emHide)
+            StretchCopy(FWorkBitmap, {x, y, width - x, height - y}, FImageBitmap, Whole(FImageBitmap));
+        ShowFrame(FWorkBitmap);
+        const TStepEnd end = EndOfStep(efZoom, Continue);
+        if (end == TStepEnd::Gone)
+            return;
+        if (end == TStepEnd::Stopped || (d + 1) * dy >= halfH * 10000 || (d + 1) * dx >= halfW * 10000)
+            break;
+    }
+    FWorkBitmap.fill(FWorkBrushColor);
+    ShowFrame(mode == emShow ? FImageBitmap : FWorkBitmap);
+    scope.End();
+}
