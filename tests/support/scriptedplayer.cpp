@@ -114,9 +114,9 @@ ScriptedPlayer::~ScriptedPlayer()
     delete Modal;
 }
 
-bool ScriptedPlayer::Chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(Policy) < p; }
+bool ScriptedPlayer::Chance(double p) { return Policy.Draw(1000000) < static_cast<int>(p * 1000000.0); }
 
-int ScriptedPlayer::Below(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(Policy); }
+int ScriptedPlayer::Below(int n) { return n <= 1 ? 0 : Policy.Draw(n); }
 
 void ScriptedPlayer::Note(const QString& violation)
 {
@@ -288,7 +288,11 @@ std::function<void()> ScriptedPlayer::AnswerGenerals(QWidget* modal)
             target->Src->clearSelection();
             std::vector<int> rows(static_cast<std::size_t>(target->Src->count()));
             std::iota(rows.begin(), rows.end(), 0);
-            std::shuffle(rows.begin(), rows.end(), Policy);
+            // A careful ruler stays at home unless every general must go:
+            // shuffle the others and keep the ruler's line (the first) last.
+            for (std::size_t i = rows.size() - 1; i > 1; --i)
+                std::swap(rows[i], rows[1 + static_cast<std::size_t>(Below(static_cast<int>(i)))]);
+            std::rotate(rows.begin(), rows.begin() + 1, rows.end());
             for (int i = 0; i < count; ++i)
                 target->Src->item(rows[static_cast<std::size_t>(i)])->setSelected(true);
             if (method == 0)
@@ -332,7 +336,10 @@ std::function<void()> ScriptedPlayer::AnswerBattle(QWidget* modal)
     auto* info = modal->findChild<QAbstractButton*>(QStringLiteral("InfoBtn"));
     if (info && info->isEnabled() && Chance(ReportRate))
         return ClickButton(modal, "InfoBtn");
-    return ClickButton(modal, Chance(DeployRate) ? "hujin" : "shutujin");
+    const auto* mei = modal->findChild<QLabel*>(QStringLiteral("mei1"));
+    const int value = mei ? mei->text().toInt() : 0;
+    const double rate = value <= 5 ? DeployRateLow : value <= 7 ? DeployRateMid : DeployRateHigh;
+    return ClickButton(modal, Chance(rate) ? "hujin" : "shutujin");
 }
 
 std::function<void()> ScriptedPlayer::AnswerSortie(QWidget* modal)

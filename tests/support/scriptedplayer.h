@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/random.h"
+
 #include "campaign/rules/card.h"
 #include "modaldriver.h"
 
@@ -60,9 +62,12 @@ public:
     // How often the player errs on purpose: reconsiders, presses "決定(&Z)"
     // with nothing chosen, or chooses too many or too few generals.
     double MistakeRate = 0.1;
-    // Chance of pressing 布陣 rather than 出陣 when both are offered, and of
-    // looking at the battle report first.
-    double DeployRate = 0.5;
+    // Chance of pressing 布陣 rather than 出陣 when both are offered, by the
+    // player's current value: keen while it is low, rarely once it is high.
+    double DeployRateLow = 0.95;  // value 0 to 5
+    double DeployRateMid = 0.4;   // 6 or 7
+    double DeployRateHigh = 0.05; // 8 or 9
+    // Chance of looking at the battle report first.
     double ReportRate = 0.05;
 
     // Called once the general dialog has accepted a choice, before the
@@ -106,7 +111,7 @@ private:
 
     ModalDriver* Modal;
     QObject* InfoWatcher = nullptr;
-    std::mt19937_64 Policy;
+    GameRandom Policy; // its own generator: the game's stays untouched
     Snapshot Last;
     std::vector<CardPtr> Killed;
     int ExpectedTotal = 15;

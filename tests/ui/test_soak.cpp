@@ -34,7 +34,7 @@ void SoakTest::campaigns()
         GameFixture fixture(seed, 1000.0);
         ScriptedPlayer player(seed);
         player.MistakeRate = 0.05 * static_cast<double>(seed % 5);
-        player.DeployRate = 0.2 + 0.15 * static_cast<double>(seed % 5);
+        player.DeployRateMid = 0.2 + 0.15 * static_cast<double>(seed % 5);
         const CampaignReport report = player.PlayCampaign(static_cast<int>(seed % 3), maxTurns);
         const QString what = QStringLiteral("seed %1: %2").arg(seed).arg(report.Describe());
         QVERIFY2(report.Violations.isEmpty(), qPrintable(what + QLatin1Char('\n') + report.Violations.join(QLatin1Char('\n'))));
