@@ -69,8 +69,7 @@ void TurnCycleTest::invasionIsAnnouncedAndDefended()
     const TurnEvent* invasion = nullptr;
     const TurnEvent* defence = nullptr;
     for (int turn = 0; turn < 40 && !invasion; ++turn) {
-        if (!player.PlayTurn())
-            player.NewGame(2);
+        const bool goesOn = player.PlayTurn();
         const auto& events = player.TurnLog.back();
         for (std::size_t i = 0; i + 1 < events.size(); ++i)
             if (events[i].What == Kind::Invasion) {
@@ -78,6 +77,8 @@ void TurnCycleTest::invasionIsAnnouncedAndDefended()
                 defence = &events[i + 1];
                 break;
             }
+        if (!goesOn && !invasion)
+            player.NewGame(2); // a new campaign starts a new log
     }
     QVERIFY2(invasion, "no computer nation invaded in 40 turns");
     QVERIFY(invasion->Kokka1 == 0 || invasion->Kokka1 == 1);
