@@ -4,6 +4,7 @@
 #include "battle/frmselect.h"
 #include "battle/rules/battletexts.h"
 #include "battle/rules/cardkind.h"
+#include "presentation/effectbox.h"
 #include "campaign/frmwait.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
@@ -11,6 +12,7 @@
 #include "platform/formsupport.h"
 #include "presentation/imgfrm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
@@ -415,14 +417,18 @@ void TFrmBtl::ShowCard(int kind, int side)
     TEffectBox* box = side == 1 ? Efct1 : Efct2;
     QLabel* notice = side == 1 ? info1 : info2;
     QLabel* slot = CardSlots[s][static_cast<std::size_t>(std::min(Duel.Side(side).Deployed, 4))];
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
 
     box->hide();
     slot->hide();
     box->move(slot->pos());
     repaint();
+    box->raise();
     box->show();
     SetCardPicture(slot, kind);
-    // The card opens out of its centre here.
+    const QPixmap picture = slot->pixmap().isNull() ? slot->grab() : slot->pixmap();
+    box->SetWaitTime(10);
+    box->CenterStretch(picture, emShow, eaHorizontal, buttonFace, 5);
 
     if (IsNumberCard(kind)) {
         slot->show();
@@ -431,7 +437,13 @@ void TFrmBtl::ShowCard(int kind, int side)
         return;
     }
 
-    // 討伐 and 逆賊 shake, the other special cards flash, here.
+    if (kind == CardToubatu || kind == CardGyakuzoku) {
+        box->SetWaitTime(20);
+        box->Shake(picture, eaVertical, 5, 5, true);
+    } else {
+        box->SetWaitTime(50);
+        box->Flash(picture, QColor(255, 255, 0), 5);
+    }
     slot->show();
     box->hide();
 
@@ -454,9 +466,11 @@ void TFrmBtl::ShowCard(int kind, int side)
     notice->hide();
     Delay(500, true);
 
-    // A special card leaves no picture behind: it closes into its centre here.
+    // A special card leaves no picture behind: it closes into its centre.
     slot->hide();
     box->show();
+    box->SetWaitTime(10);
+    box->CenterStretch(picture, emHide, eaVertical, buttonFace, 5);
     box->hide();
     repaint();
 }
@@ -465,9 +479,13 @@ void TFrmBtl::ShowLoserPortrait(int side)
 {
     TEffectBox* box = side == 1 ? Efct1 : Efct2;
     QLabel* portrait = side == 1 ? chara1 : chara2;
+    const QPixmap picture = portrait->pixmap().isNull() ? PortraitPicture(side) : portrait->pixmap();
     box->move(portrait->pos());
+    box->raise();
     box->show();
-    // The portrait flashes and fades out here.
+    box->SetWaitTime(50);
+    box->Flash(picture, QColor(255, 255, 0), 5);
+    box->FadeOut(picture, false);
     box->hide();
     portrait->setPixmap(BlackPortrait());
 }
