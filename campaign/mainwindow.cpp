@@ -14,6 +14,7 @@
 #include "presentation/titleeffect.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QTimer>
@@ -77,6 +78,20 @@ void TForm1::showEvent(QShowEvent* e)
         });
 }
 
+void TForm1::keyPressEvent(QKeyEvent* e)
+{
+    // Enter presses the focused button, or else the default one: "出師(&Z)".
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+        QAbstractButton* target = focused && focused->isVisible() ? focused : Button1;
+        if (target->isVisible() && target->isEnabled()) {
+            target->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
 void TForm1::FormActivate()
 {
     if (TitleShown)
@@ -115,6 +130,7 @@ void TForm1::S1Click()
     CreateKokka();
     RefreshPanel();
     Panel1->show();
+    Button1->setFocus();
     delete Image1; // the title is never needed again
     Image1 = nullptr;
     efct->hide();
