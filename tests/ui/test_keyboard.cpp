@@ -1,5 +1,6 @@
 // The keyboard paths a player without a mouse relies on, through the real
 // windows: accelerators, default buttons and cancel buttons.
+#include "battle/frmbtl.h"
 #include "campaign/form8.h"
 #include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
@@ -9,6 +10,9 @@
 #include "support/gamefixture.h"
 #include "support/modaldriver.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -103,6 +107,70 @@ private slots:
         Form1->S1->trigger();
         QVERIFY(!NotPlaying);
         QCOMPARE(driver.Answered(), 1);
+    }
+
+    // A whole turn without the mouse: the nation choice, 出師, the target,
+    // the generals, the battle's 布陣/出陣 and every notice, by keys alone.
+    void WholeTurnsByKeyboard()
+    {
+        GameFixture game(4, 1000.0);
+        ModalDriver driver;
+        Activate(Form1);
+        int hujinKeys = 0, shutujinKeys = 0, reportKeys = 0;
+        driver.SetFallback([&](QWidget* modal) -> std::function<void()> {
+            const QString name = modal->objectName();
+            if (name == QLatin1String("TForm11")) {
+                auto* src = modal->findChild<QListWidget*>(QStringLiteral("Src"));
+                auto* dst = modal->findChild<QListWidget*>(QStringLiteral("Dst"));
+                const int wanted = modal->findChild<QLabel*>(QStringLiteral("bushou"))->text().toInt();
+                const bool defence = !modal->findChild<QWidget*>(QStringLiteral("cancelbtn"))->isVisibleTo(modal);
+                return [=, window = QPointer<QWidget>(modal)] {
+                    if (!window)
+                        return;
+                    // Move generals one by one with Down and Enter, then Alt+Z.
+                    const int count = defence ? wanted : 1;
+                    src->setFocus();
+                    for (int i = 0; i < count && dst->count() < count; ++i) {
+                        QTest::keyClick(src, Qt::Key_Down);
+                        QTest::keyClick(src, Qt::Key_Return);
+                    }
+                    QTest::keyClick(window, Qt::Key_Z, Qt::AltModifier);
+                };
+            }
+            if (modal == FrmBtl) {
+                if (!FrmBtl->hujin->isEnabled())
+                    return {};
+                const int deployed = FrmBtl->hei1->text().toInt();
+                return [&, deployed] {
+                    if (reportKeys == 0) {
+                        ++reportKeys;
+                        QTest::keyClick(FrmBtl, Qt::Key_A, Qt::AltModifier);
+                    } else if (deployed >= 2 && hujinKeys <= shutujinKeys) {
+                        ++hujinKeys;
+                        QTest::keyClick(FrmBtl, Qt::Key_Return);
+                    } else {
+                        ++shutujinKeys;
+                        QTest::keyClick(FrmBtl, Qt::Key_Escape);
+                    }
+                };
+            }
+            // Every other dialog: the nation choice, the target, the sortie
+            // choice, the report and the notices answer Enter.
+            return [window = QPointer<QWidget>(modal)] {
+                if (window && window->isVisible())
+                    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window.data(), Qt::Key_Return);
+            };
+        });
+        QTest::keyClick(Form1, Qt::Key_F, Qt::AltModifier);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
+        QTRY_VERIFY(!NotPlaying);
+        for (int turn = 0; turn < 3 && !NotPlaying; ++turn) {
+            Activate(Form1);
+            QTest::keyClick(Form1, Qt::Key_Return);
+        }
+        QVERIFY(driver.Answered() > 5);
+        QVERIFY(reportKeys > 0);
+        QVERIFY(shutujinKeys > 0);
     }
 };
 
