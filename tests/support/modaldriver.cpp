@@ -1,5 +1,7 @@
 #include "modaldriver.h"
 
+#include <QPointer>
+
 ModalDriver::ModalDriver(QObject* parent) : QObject(parent)
 {
     Timer.setInterval(1);
@@ -27,9 +29,12 @@ void ModalDriver::Poll()
     Log << modal->objectName() + QStringLiteral(": ") + modal->windowTitle();
     ++AnsweredCount;
     ActionQueued = true;
-    QTimer::singleShot(0, this, [this, action] {
+    // The window may be gone by the time the action runs (a nested loop
+    // closed it); the action is then dropped and the next poll looks again.
+    QTimer::singleShot(0, this, [this, action, window = QPointer<QWidget>(modal)] {
         ActionQueued = false;
-        action();
+        if (window && window->isVisible())
+            action();
     });
 }
 

@@ -1,6 +1,11 @@
 // Every window's texts fit their controls with the fonts the game really
 // resolves to; run at scale 1 and again with QT_SCALE_FACTOR=2.
+#include "battle/frmbtl.h"
+#include "battle/frmkekka.h"
+#include "battle/frmselect.h"
 #include "campaign/aboutbox.h"
+#include "campaign/selectbushou.h"
+#include "campaign/selecttarget.h"
 #include "campaign/form8.h"
 #include "campaign/frmwait.h"
 #include "campaign/mainwindow.h"
@@ -11,6 +16,8 @@
 #include "support/modaldriver.h"
 #include "support/textfit.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 class TextFitTest : public QObject {
@@ -63,6 +70,55 @@ private slots:
         TAboutBox about;
         about.show();
         problems << TextOverflows(&about);
+        QCOMPARE(problems, QStringList());
+    }
+
+    void SelectionDialogsBattleDialogsAndTheBattleWindow()
+    {
+        GameFixture game(2, 1000.0);
+        CreateKokka();
+        PlayerKokka = 2;
+        // The longest names and the ruler's mark in the lists.
+        Kokka[2]->AppendBushou(std::make_shared<TCard>("諸葛亮", 6, false));
+        ModalDriver driver;
+        QStringList problems;
+        bool battleChecked = false;
+        driver.SetFallback([&](QWidget* modal) -> std::function<void()> {
+            if (modal == FrmBtl) {
+                if (!FrmBtl->hujin->isEnabled())
+                    return {};
+                if (!battleChecked) {
+                    battleChecked = true;
+                    for (const QString& p : TextOverflows(FrmBtl))
+                        problems << QStringLiteral("FrmBtl ") + p;
+                    return [] { FrmBtl->InfoBtn->click(); };
+                }
+                return [] { FrmBtl->shutujin->click(); };
+            }
+            for (const QString& p : TextOverflows(modal))
+                problems << modal->objectName() + QStringLiteral(" ") + p;
+            if (modal->objectName() == QLatin1String("TForm11"))
+                return [modal] {
+                    auto* form = static_cast<TForm11*>(modal);
+                    form->IncAllBtn->click();
+                    while (form->Dst->count() > 1)
+                        delete form->Dst->takeItem(0);
+                    form->okbtn->click();
+                };
+            return [modal] {
+                if (auto* button = modal->findChild<QPushButton*>(QStringLiteral("Button1")))
+                    button->click();
+                else
+                    modal->close();
+            };
+        });
+        int target = 0;
+        Army army1;
+        SelectTarget(target, army1);
+        Army army2;
+        Kokka[target]->PickBushou(army2, static_cast<int>(army1.size()));
+        FrmBtl->StartBattle(PlayerKokka, target, army1, army2);
+        QVERIFY(battleChecked);
         QCOMPARE(problems, QStringList());
     }
 };
