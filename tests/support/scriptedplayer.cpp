@@ -76,7 +76,12 @@ QString CampaignReport::Describe() const
 
 ScriptedPlayer::ScriptedPlayer(std::uint64_t policySeed) : Modal(new ModalDriver), Policy(policySeed)
 {
-    Modal->SetFallback([this](QWidget* modal) { return Answer(modal); });
+    Modal->SetFallback([this](QWidget* modal) {
+        auto action = Answer(modal);
+        if (action && BeforeAnswer)
+            BeforeAnswer(modal);
+        return action;
+    });
     SetBattleObserver([this](const BattleRecord& record) { AfterBattle(record); });
     if (frmwait) {
         const auto onShow = [this] {

@@ -73,6 +73,9 @@ public:
     // Called once the general dialog has accepted a choice, before the
     // battle: lets a test change the nations "during" the player's attack.
     std::function<void(bool geigeki)> OnChosen;
+    // Called with every modal window before the player answers it (a tour
+    // program takes its screenshots here).
+    std::function<void(QWidget* modal)> BeforeAnswer;
 
     QStringList Violations;
     std::vector<std::vector<TurnEvent>> TurnLog; // one entry per turn played
