@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -36,8 +37,14 @@ bool HelpViewer::ShowContext(const QString& fileName, int context)
     Browser->setSearchPaths({QFileInfo(fileName).absolutePath()});
     Browser->setHtml(QString::fromUtf8(file.readAll()));
     Browser->scrollToAnchor(QStringLiteral("context-%1").arg(context));
-    if (!isVisible())
+    if (!isVisible()) {
+        // A comfortable reading size that still fits a small or scaled screen.
+        if (const QScreen* screen = this->screen()) {
+            const QSize room = screen->availableGeometry().size() * 9 / 10;
+            resize(size().boundedTo(room));
+        }
         CenterOnScreen(this);
+    }
     show();
     raise();
     activateWindow();
