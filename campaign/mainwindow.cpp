@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <chrono>
 
@@ -38,6 +39,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(Info1, &QPushButton::clicked, this, &TForm1::Info1Click);
     connect(info2, &QPushButton::clicked, this, &TForm1::info2Click);
     connect(info3, &QPushButton::clicked, this, &TForm1::info3Click);
+    // F1 opens the manual, as the menu's "目次(&I)" does.
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &TForm1::Contents1Click);
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
 

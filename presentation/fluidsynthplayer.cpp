@@ -2,15 +2,20 @@
 
 #include <QFileInfo>
 #include <QMetaObject>
-#include <dlfcn.h>
 #include <fluidsynth.h>
+
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
 
 namespace {
 void IgnoreLog(int, const char*, void*) {}
 
+#ifdef __linux__
 // ALSA prints its own errors (no card, no device) unless given a handler.
 // It is already loaded with FluidSynth, so it is looked up, not linked.
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 void SilenceLibraries()
 {
@@ -20,6 +25,7 @@ void SilenceLibraries()
     done = true;
     for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
         fluid_set_log_function(level, IgnoreLog, nullptr);
+#ifdef __linux__
     if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD)) {
         using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
         using SetHandler = int (*)(ErrorHandler);
@@ -27,11 +33,18 @@ void SilenceLibraries()
             set(IgnoreAlsaError);
         dlclose(alsa);
     }
+#endif
 }
 
 // Drivers that fail quickly and quietly without a sound card; JACK is left
 // out because its client may try to start a server.
+#ifdef _WIN32
+const char* const AudioDrivers[] = {"wasapi", "dsound"};
+#elif defined(__APPLE__)
+const char* const AudioDrivers[] = {"coreaudio"};
+#else
 const char* const AudioDrivers[] = {"pulseaudio", "pipewire", "alsa"};
+#endif
 }
 
 TFluidSynthPlayer::TFluidSynthPlayer(const QString& renderFile) : RenderFile(renderFile) {}
