@@ -228,6 +228,9 @@ void TFrmBtl::showEvent(QShowEvent* e)
 {
     CenterOnScreen(this);
     QDialog::showEvent(e);
+    // A desktop that keeps the focus elsewhere (focus-stealing prevention, no
+    // window manager) may never activate the window: start the battle anyway.
+    QTimer::singleShot(250, this, [this] { FormActivate(); });
 }
 
 void TFrmBtl::closeEvent(QCloseEvent* e)
