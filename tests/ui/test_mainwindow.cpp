@@ -13,6 +13,9 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 namespace {
@@ -225,6 +228,20 @@ private slots:
         QVERIFY(viewer && viewer->isVisible());
         auto* browser = Child<QTextBrowser>(viewer, QStringLiteral("HelpBrowser"));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Korvantis")));
+        // Every link inside the manual leads to an anchor it has, and
+        // following one scrolls the viewer there.
+        QFile file(ApplicationFolder() + QStringLiteral("Korvantis.hlp"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString source = QString::fromUtf8(file.readAll());
+        const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+        int links = 0;
+        for (auto it = link.globalMatch(source); it.hasNext(); ++links) {
+            const QString anchor = it.next().captured(1);
+            QVERIFY2(source.contains(QStringLiteral("name=\"%1\"").arg(anchor)), qPrintable(anchor));
+        }
+        QVERIFY(links >= 10);
+        browser->setSource(QUrl(QStringLiteral("#keys")));
+        QVERIFY(browser->verticalScrollBar()->value() > 0);
         viewer->close();
 
         SetApplicationFolder(QStringLiteral("/nonexistent"));
