@@ -113,10 +113,10 @@ void TFrmBtl::FormActivate()
 
 void TFrmBtl::Timer1Timer()
 {
+    Timer1->stop();
     if (!StartPending)
         return;
     StartPending = false;
-    Timer1->stop();
     repaint();
     NextDuel();
 }
@@ -230,7 +230,10 @@ void TFrmBtl::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     // A desktop that keeps the focus elsewhere (focus-stealing prevention, no
     // window manager) may never activate the window: start the battle anyway.
-    QTimer::singleShot(250, this, [this] { FormActivate(); });
+    QTimer::singleShot(250, this, [this] {
+        if (isVisible())
+            FormActivate();
+    });
 }
 
 void TFrmBtl::closeEvent(QCloseEvent* e)

@@ -16,6 +16,20 @@ void ModalDriver::Poll()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
+    // The handlers are asked only when their answer runs, from the event
+    // loop, so that no choice is made for a window that a nested loop has
+    // closed meanwhile: scripted choices stay the same from run to run.
+    ActionQueued = true;
+    QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(modal)] {
+        ActionQueued = false;
+        if (!window || window != QApplication::activeModalWidget() || !window->isVisible())
+            return;
+        Answer(window);
+    });
+}
+
+void ModalDriver::Answer(QWidget* modal)
+{
     std::function<void()> action;
     if (!Queue.empty()) {
         action = Queue.front()(modal);
@@ -28,14 +42,7 @@ void ModalDriver::Poll()
         return;
     Log << modal->objectName() + QStringLiteral(": ") + modal->windowTitle();
     ++AnsweredCount;
-    ActionQueued = true;
-    // The window may be gone by the time the action runs (a nested loop
-    // closed it); the action is then dropped and the next poll looks again.
-    QTimer::singleShot(0, this, [this, action, window = QPointer<QWidget>(modal)] {
-        ActionQueued = false;
-        if (window && window->isVisible())
-            action();
-    });
+    action();
 }
 
 ModalDriver::Handler ClickIn(const QString& windowName, const QString& buttonName)

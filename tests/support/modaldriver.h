@@ -10,8 +10,8 @@
 #include <functional>
 
 // Answers modal windows for a test. Whenever a modal window is active, the
-// driver asks its handlers, in turn, what to do; the chosen action runs from
-// the event loop, so an action may itself open further modal windows.
+// driver asks its handlers, in turn, what to do, and runs the chosen action
+// from the event loop, so an action may itself open further modal windows.
 class ModalDriver : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +31,7 @@ public:
 
 private:
     void Poll();
+    void Answer(QWidget* modal);
 
     std::deque<Handler> Queue;
     Handler Fallback;

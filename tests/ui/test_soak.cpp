@@ -7,7 +7,7 @@
 // after every battle. KORVANTIS_SOAK_CAMPAIGNS sets how many (5 by default),
 // KORVANTIS_SOAK_SEED the first seed (1); campaign i uses seed first + i.
 // The long run: configure a second build with -DKORVANTIS_SANITIZE=ON and run
-//   KORVANTIS_SOAK_CAMPAIGNS=500 QTEST_FUNCTION_TIMEOUT=36000000 \
+//   KORVANTIS_SOAK_CAMPAIGNS=500 QTEST_FUNCTION_TIMEOUT=36000000
 //   QT_QPA_PLATFORM=offscreen build-asan/tests/test_soak
 // (QtTest stops a test function after five minutes unless told otherwise).
 class SoakTest : public QObject {
