@@ -93,17 +93,8 @@ void TEffectBox::FadeOut(const QPixmap& picture, bool useRGBFlags)
     if (!scope.Accepted())
         return;
     const QImage source = Stretched(picture, FImageBitmap.size());
-    bool Continue = true;
-    for (int k = FResolution; k >= 1; --k) {
-        FillMask(Level(k, FResolution), useRGBFlags);
-        FImageBrushColor = Qt::white;
-        DrawMasked(source, TRasterOp::And);
-        const TStepEnd end = EndOfStep(efFadeOut, Continue);
-        if (end == TStepEnd::Gone)
-            return;
-        if (end == TStepEnd::Stopped)
-            break;
-    }
+    if (!DescendingFade(efFadeOut, source, useRGBFlags, TRasterOp::And))
+        return;
     FCanvas.fill(Qt::black);
     Present();
     scope.End();
@@ -115,17 +106,26 @@ void TEffectBox::WhiteFadeIn(const QPixmap& picture, bool useRGBFlags)
     if (!scope.Accepted())
         return;
     const QImage source = Stretched(picture, FImageBitmap.size());
+    if (!DescendingFade(efWhiteFadeIn, source, useRGBFlags, TRasterOp::Or))
+        return;
+    ShowFrame(source);
+    scope.End();
+}
+
+// The steps shared by FadeOut and WhiteFadeIn: levels from the top down,
+// each mask drawn with a white brush. False when the box was destroyed.
+bool TEffectBox::DescendingFade(TEffect effect, const QImage& source, bool useRGBFlags, TRasterOp op)
+{
     bool Continue = true;
     for (int k = FResolution; k >= 1; --k) {
         FillMask(Level(k, FResolution), useRGBFlags);
         FImageBrushColor = Qt::white;
-        DrawMasked(source, TRasterOp::Or);
-        const TStepEnd end = EndOfStep(efWhiteFadeIn, Continue);
+        DrawMasked(source, op);
+        const TStepEnd end = EndOfStep(effect, Continue);
         if (end == TStepEnd::Gone)
-            return;
+            return false;
         if (end == TStepEnd::Stopped)
             break;
     }
-    ShowFrame(source);
-    scope.End();
+    return true;
 }
