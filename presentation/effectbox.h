@@ -133,6 +133,7 @@ private:
     void AbandonEffect();
     // OnDrawing, the stop test and the pause that end every step.
     TStepEnd EndOfStep(TEffect effect, bool& Continue);
+    TStepEnd ShowStepThenRest(TEffect effect, bool& Continue);
     bool DescendingFade(TEffect effect, const QImage& source, bool useRGBFlags, TRasterOp op);
     // Returns false when the box was destroyed during the pause.
     bool StepWait();

@@ -45,15 +45,11 @@ void TEffectBox::Flash(const QPixmap& picture, const QColor& color, int count)
             OrInto(FCanvas, FWorkBitmap);
         else
             AndInto(FCanvas, FWorkBitmap);
-        Present();
-        const TStepEnd end = EndOfStep(efFlash, Continue);
+        const TStepEnd end = ShowStepThenRest(efFlash, Continue);
         if (end == TStepEnd::Gone)
             return;
         if (end == TStepEnd::Stopped)
             break;
-        ShowFrame(FImageBitmap);
-        if (!StepWait())
-            return;
     }
     ShowFrame(FImageBitmap);
     scope.End();
@@ -88,16 +84,24 @@ void TEffectBox::Shake(const QPixmap& picture, TEffectAxis axis, int amplitude, 
             StretchCopy(FCanvas, targetStrip, FImageBitmap, ShakeStripRect(axis, odd, o, width, height));
         else
             StretchCopy(FCanvas, targetStrip, FWorkBitmap, strip);
-        Present();
-        const TStepEnd end = EndOfStep(efShake, Continue);
+        const TStepEnd end = ShowStepThenRest(efShake, Continue);
         if (end == TStepEnd::Gone)
             return;
         if (end == TStepEnd::Stopped)
             break;
-        ShowFrame(FImageBitmap);
-        if (!StepWait())
-            return;
     }
     ShowFrame(FImageBitmap);
     scope.End();
+}
+
+// Flash and Shake show their step's frame, pause, then the picture at rest
+// and pause again.
+TEffectBox::TStepEnd TEffectBox::ShowStepThenRest(TEffect effect, bool& Continue)
+{
+    Present();
+    const TStepEnd end = EndOfStep(effect, Continue);
+    if (end != TStepEnd::Next)
+        return end;
+    ShowFrame(FImageBitmap);
+    return StepWait() ? TStepEnd::Next : TStepEnd::Gone;
 }
