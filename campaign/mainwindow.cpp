@@ -1,9 +1,11 @@
 #include "campaign/mainwindow.h"
 
 #include "campaign/aboutbox.h"
+#include "campaign/autosave.h"
 #include "campaign/gamestate.h"
 #include "campaign/notices.h"
 #include "campaign/rules/kokka.h"
+#include "campaign/rules/savegame.h"
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
 #include "platform/gameclock.h"
@@ -31,6 +33,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     Panel1->hide();
 
     connect(S1, &QAction::triggered, this, &TForm1::S1Click);
+    connect(R1, &QAction::triggered, this, &TForm1::R1Click);
+    connect(File1, &QMenu::aboutToShow, this, &TForm1::UpdateResumeItem);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(BGM1, &QAction::triggered, this, &TForm1::BGM1Click);
     connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
@@ -46,6 +50,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     Button1->setAutoDefault(true);
 
     FormCreate();
+    Saves = std::make_unique<CampaignAutosave>();
+    UpdateResumeItem();
     adjustSize();
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -80,6 +86,7 @@ void TForm1::showEvent(QShowEvent* e)
             activateWindow();
             FormActivate();
         });
+    QTimer::singleShot(0, this, [this] { Saves->ReportRefusalAtStart(); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)
@@ -132,6 +139,25 @@ void TForm1::S1Click()
     SelectKokka();
     FreeKokka();
     CreateKokka();
+    ShowCampaign();
+    Saves->SaveCampaign();
+}
+
+void TForm1::R1Click()
+{
+    // Offered between campaigns only: a running campaign is its own autosave.
+    if (!NotPlaying)
+        return;
+    const std::optional<SavedCampaign> saved = Saves->Load();
+    UpdateResumeItem();
+    if (!saved)
+        return;
+    RestoreCampaign(*saved);
+    ShowCampaign();
+}
+
+void TForm1::ShowCampaign()
+{
     RefreshPanel();
     Panel1->show();
     Button1->setFocus();
@@ -140,6 +166,12 @@ void TForm1::S1Click()
     efct->hide();
     NotPlaying = false;
     imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
+}
+
+void TForm1::UpdateResumeItem()
+{
+    R1->setVisible(Saves->Exists());
+    R1->setEnabled(NotPlaying && Saves->Readable());
 }
 
 void TForm1::RefreshPanel()

@@ -3,7 +3,9 @@
 #include "ui_tform1.h"
 
 #include <QMainWindow>
+#include <memory>
 
+class CampaignAutosave;
 class HelpViewer;
 
 // The main window: the title picture, the territory panel and the menus.
@@ -18,6 +20,10 @@ public:
     // One whole turn of the campaign.
     void Button1Click();
 
+    // The campaign's autosave, and the menu item that resumes it.
+    CampaignAutosave& Autosave() { return *Saves; }
+    void UpdateResumeItem();
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -29,6 +35,8 @@ private:
     void FormActivate();
     void FormDestroy();
     void S1Click();
+    void R1Click();
+    void ShowCampaign();
     void Info1Click();
     void info2Click();
     void info3Click();
@@ -39,4 +47,5 @@ private:
 
     bool TitleShown = false;
     HelpViewer* Help = nullptr;
+    std::unique_ptr<CampaignAutosave> Saves;
 };

@@ -1,6 +1,7 @@
 #include "campaign/turncycle.h"
 
 #include "battle/frmbtl.h"
+#include "campaign/autosave.h"
 #include "campaign/frmwait.h"
 #include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
@@ -63,6 +64,7 @@ void Turn::Play()
         return;
     Recruitment();
     MainWindow.RefreshPanel();
+    MainWindow.Autosave().SaveCampaign();
     MainWindow.raise();
     MainWindow.activateWindow();
 }
@@ -167,6 +169,7 @@ void Turn::EndCampaign()
 {
     NotPlaying = true;
     MainWindow.Panel1->hide();
+    MainWindow.Autosave().RemoveCampaign();
 }
 
 } // namespace

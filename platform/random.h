@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -44,6 +45,21 @@ public:
     void Script(const std::vector<int>& values) { Scripted.insert(Scripted.end(), values.begin(), values.end()); }
     void ClearScript() { Scripted.clear(); }
     std::size_t ScriptLeft() const { return Scripted.size(); }
+
+    // The generator's exact position, for saving a campaign. Scripted numbers
+    // belong to tests and are never saved: while any wait, there is none.
+    std::optional<std::uint64_t> ExportState() const
+    {
+        if (!Scripted.empty())
+            return std::nullopt;
+        return State;
+    }
+    // Goes on from an exported position, drawing exactly what it would have.
+    void ImportState(std::uint64_t state)
+    {
+        Scripted.clear();
+        State = state;
+    }
 
 private:
     std::uint32_t Next()

@@ -1,11 +1,13 @@
 #include "gamefixture.h"
 
+#include "campaign/autosave.h"
 #include "campaign/mainwindow.h"
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
 #include "platform/gameclock.h"
 #include "platform/random.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 void InitializeTestApplication()
@@ -16,6 +18,10 @@ void InitializeTestApplication()
     done = true;
     InitializeApplication();
     SetApplicationFolder(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources"));
+    // Campaigns played by tests save into a folder of their own test
+    // program, never the player's, and never another test's.
+    static QTemporaryDir autosaves;
+    SetAutosaveFolder(autosaves.path());
 }
 
 GameFixture::GameFixture(std::uint64_t seed, double clockSpeed)

@@ -1,0 +1,180 @@
+#include "campaign/autosave.h"
+
+#include "platform/messagebox.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+// Larger than any campaign's file by far; a bigger file is not ours.
+constexpr qint64 MaxFileSize = 64 * 1024;
+
+const QString FileName = QStringLiteral("autosave.dat");
+
+QString& OverrideFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+const QString CannotReadText = QStringLiteral(
+    "保存されていた戦いの記録が壊れているため、続きから始めることができません。\n"
+    "記録は消さずに、次の名前で残してあります。\n%1");
+const QString CannotSaveText = QStringLiteral(
+    "戦いの記録を保存できません。このまま遊べますが、中断した戦いを続きから始めることはできません。\n"
+    "保存先: %1");
+const QString OtherGameText = QStringLiteral(
+    "別のKorvantisが起動しています。保存された戦いの続きは、そちらで遊んでください。\n"
+    "こちらで遊ぶ戦いは保存されません。");
+
+} // namespace
+
+QString AutosaveFolder()
+{
+    if (!OverrideFolder().isEmpty())
+        return OverrideFolder();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void SetAutosaveFolder(const QString& folder) { OverrideFolder() = folder; }
+
+QString AutosavePath() { return QDir(AutosaveFolder()).filePath(FileName); }
+
+bool WriteAutosaveFile(const QString& path, std::span<const std::uint8_t> bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+DecodedCampaign ReadAutosaveFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, SaveFault::Truncated, "cannot be opened"};
+    if (file.size() > MaxFileSize)
+        return {std::nullopt, SaveFault::NotASave, "far too large"};
+    const QByteArray data = file.read(MaxFileSize + 1);
+    return DecodeCampaign(std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                    static_cast<std::size_t>(data.size())));
+}
+
+CampaignAutosave::CampaignAutosave()
+{
+    const QString folder = AutosaveFolder();
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+        Lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("autosave.lock")));
+        // Held for the whole run; only a lock whose game has died is stale.
+        Lock->setStaleLockTime(0);
+        if (Lock->tryLock(0))
+            Mode = Access::Owner;
+        else if (Lock->error() == QLockFile::LockFailedError)
+            Mode = Access::OtherGame;
+    }
+    CheckAtStart();
+}
+
+CampaignAutosave::~CampaignAutosave() = default;
+
+void CampaignAutosave::CheckAtStart()
+{
+    if (!Exists())
+        return;
+    const DecodedCampaign decoded = ReadAutosaveFile(AutosavePath());
+    ReadableFile = decoded.Campaign.has_value();
+    // The game that owns the file deals with a bad one; another only looks.
+    if (!ReadableFile && Mode != Access::OtherGame) {
+        Refuse();
+        RefusedAtStart = true;
+    }
+}
+
+bool CampaignAutosave::Exists() const { return QFile::exists(AutosavePath()); }
+
+bool CampaignAutosave::Readable() const
+{
+    // The other game may save at any time; look at what is there now.
+    if (Mode == Access::OtherGame)
+        return Exists() && ReadAutosaveFile(AutosavePath()).Campaign.has_value();
+    return ReadableFile && Exists();
+}
+
+void CampaignAutosave::SaveCampaign()
+{
+    if (Mode == Access::OtherGame)
+        return;
+    const std::optional<SavedCampaign> campaign = CaptureCampaign();
+    // A state the game cannot reach (set by hand in a test) is never written.
+    if (!campaign || !ImpossibleState(*campaign).empty())
+        return;
+    const std::vector<std::uint8_t> bytes = EncodeCampaign(*campaign);
+    if (Mode == Access::Owner && WriteAutosaveFile(AutosavePath(), bytes)) {
+        ReadableFile = true;
+        return;
+    }
+    TellCannotSave();
+}
+
+void CampaignAutosave::RemoveCampaign()
+{
+    if (Mode != Access::Owner)
+        return;
+    QFile::remove(AutosavePath());
+    ReadableFile = false;
+}
+
+std::optional<SavedCampaign> CampaignAutosave::Load()
+{
+    if (Mode == Access::OtherGame) {
+        Inform(OtherGameText);
+        return std::nullopt;
+    }
+    if (!Exists())
+        return std::nullopt;
+    const DecodedCampaign decoded = ReadAutosaveFile(AutosavePath());
+    if (!decoded.Campaign) {
+        ReadableFile = false;
+        Refuse();
+        Inform(CannotReadText.arg(QDir::toNativeSeparators(SetAside)));
+    }
+    return decoded.Campaign;
+}
+
+void CampaignAutosave::ReportRefusalAtStart()
+{
+    if (!RefusedAtStart)
+        return;
+    RefusedAtStart = false;
+    Inform(CannotReadText.arg(QDir::toNativeSeparators(SetAside)));
+}
+
+void CampaignAutosave::Refuse()
+{
+    // Kept, not deleted: the player may want it looked at.
+    const QDir folder(AutosaveFolder());
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = folder.filePath(QStringLiteral("autosave-unreadable-%1.dat").arg(stamp));
+    for (int n = 2; QFile::exists(aside); ++n)
+        aside = folder.filePath(QStringLiteral("autosave-unreadable-%1-%2.dat").arg(stamp).arg(n));
+    SetAside = QFile::rename(AutosavePath(), aside) ? aside : AutosavePath();
+    ReadableFile = false;
+}
+
+void CampaignAutosave::TellCannotSave()
+{
+    if (ToldCannotSave)
+        return;
+    ToldCannotSave = true;
+    Inform(CannotSaveText.arg(QDir::toNativeSeparators(AutosaveFolder())));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "campaign/rules/savegameformat.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QLockFile;
+
+// The folder of the autosave: the user's data folder, unless a test has
+// pointed it elsewhere (an empty folder name points it back).
+QString AutosaveFolder();
+void SetAutosaveFolder(const QString& folder);
+QString AutosavePath();
+
+// Replaces the file in one step (QSaveFile): a crash or a full disk leaves
+// the previous file as it was. False when the new file was not written.
+bool WriteAutosaveFile(const QString& path, std::span<const std::uint8_t> bytes);
+// Reads and checks a file; one that cannot be opened is refused.
+DecodedCampaign ReadAutosaveFile(const QString& path);
+
+// The autosave for one run of the game: the campaign as it stood at the
+// last turn boundary. One running game owns it at a time (a lock file);
+// another game started meanwhile neither saves nor resumes.
+class CampaignAutosave {
+public:
+    CampaignAutosave();
+    ~CampaignAutosave();
+    CampaignAutosave(const CampaignAutosave&) = delete;
+    CampaignAutosave& operator=(const CampaignAutosave&) = delete;
+
+    // The menu's "続きから(&R)": shown while a file is there, enabled only
+    // when it can be read (or, in a second game, to say why not).
+    bool Exists() const;
+    bool Readable() const;
+
+    // Saves the running campaign; tells the player once per run when it
+    // cannot. RemoveCampaign forgets it once the campaign has ended.
+    void SaveCampaign();
+    void RemoveCampaign();
+
+    // The saved campaign, read and checked once more. A refused file is
+    // renamed aside and the player told; a second game tells why it cannot.
+    std::optional<SavedCampaign> Load();
+
+    // A file refused while the game started is reported once the main
+    // window shows.
+    void ReportRefusalAtStart();
+
+private:
+    enum class Access { Owner, OtherGame, NoFolder };
+
+    void CheckAtStart();
+    void Refuse();
+    void TellCannotSave();
+
+    Access Mode = Access::NoFolder;
+    std::unique_ptr<QLockFile> Lock;
+    bool ReadableFile = false;
+    bool RefusedAtStart = false;
+    bool ToldCannotSave = false;
+    QString SetAside; // where the last refused file went
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "campaign/rules/kokka.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A general in service, named by the roster slot he was recruited from: a
+// captured general keeps his home nation's slot.
+struct SavedGeneral {
+    std::uint8_t Kokka = 0;
+    std::uint8_t Slot = 0;    // 1 .. 40
+    std::int32_t Shouki = 0; // must match the roster; a check on the file
+    bool operator==(const SavedGeneral&) const = default;
+};
+
+struct SavedNation {
+    std::array<bool, MeiboSize + 1> Touyou{}; // roster slots 1..40 taken; [0] unused
+    std::vector<SavedGeneral> Bushou;         // in service, in joining order
+    std::int32_t Country = 0;
+    bool FallAnnounced = false;
+    bool operator==(const SavedNation&) const = default;
+};
+
+// The whole state of a campaign between two turns: the nations, the
+// player's nation and the random generator's exact position.
+struct SavedCampaign {
+    std::array<SavedNation, KokkaCount> Nations;
+    std::uint8_t PlayerKokka = 0;
+    std::uint64_t RandomState = 0;
+    bool operator==(const SavedCampaign&) const = default;
+};
+
+// The running campaign as it stands. Nothing when there are no nations,
+// when a general cannot be traced to a roster slot, or while scripted
+// random numbers wait (tests only): such a state cannot be restored exactly.
+std::optional<SavedCampaign> CaptureCampaign();
+
+// Why this state cannot be one the game reaches between two turns, or an
+// empty string when it can. Only a state that passes may be restored.
+std::string ImpossibleState(const SavedCampaign& saved);
+
+// Replaces the nations, the player's nation and the generator's position
+// with the saved ones. Requires ImpossibleState(saved) to be empty.
+void RestoreCampaign(const SavedCampaign& saved);

@@ -1,0 +1,163 @@
+#include "campaign/rules/savegameformat.h"
+
+#include "campaign/rules/crc32.h"
+#include "campaign/rules/roster.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr char Magic[8] = {'K', 'O', 'R', 'V', 'S', 'A', 'V', 'E'};
+constexpr std::size_t HeaderSize = sizeof Magic + 2 + 4;
+constexpr std::size_t ChecksumSize = 4;
+// No nation can serve more generals than the three rosters hold together.
+std::size_t MaxGenerals()
+{
+    static const std::size_t total = NationData(0).Roster.size() + NationData(1).Roster.size() + NationData(2).Roster.size();
+    return total;
+}
+
+class Writer {
+public:
+    void Byte(std::uint8_t v) { Bytes.push_back(v); }
+    void Unsigned(std::uint64_t v, int size)
+    {
+        for (int i = 0; i < size; ++i)
+            Bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    void Signed32(std::int32_t v) { Unsigned(static_cast<std::uint32_t>(v), 4); }
+
+    std::vector<std::uint8_t> Bytes;
+};
+
+// Reads forward through a byte range; every read past its end fails.
+class Reader {
+public:
+    explicit Reader(std::span<const std::uint8_t> bytes) : Bytes(bytes) {}
+
+    bool Unsigned(std::uint64_t& v, std::size_t size)
+    {
+        if (Bytes.size() - Pos < size)
+            return false;
+        v = 0;
+        for (std::size_t i = 0; i < size; ++i)
+            v |= std::uint64_t{Bytes[Pos + i]} << (8 * i);
+        Pos += size;
+        return true;
+    }
+    bool Byte(std::uint8_t& v)
+    {
+        std::uint64_t wide = 0;
+        const bool ok = Unsigned(wide, 1);
+        v = static_cast<std::uint8_t>(wide);
+        return ok;
+    }
+    bool Flag(bool& v)
+    {
+        std::uint8_t b = 0;
+        if (!Byte(b) || b > 1)
+            return false;
+        v = b == 1;
+        return true;
+    }
+    bool Signed32(std::int32_t& v)
+    {
+        std::uint64_t wide = 0;
+        const bool ok = Unsigned(wide, 4);
+        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(wide));
+        return ok;
+    }
+    bool AtEnd() const { return Pos == Bytes.size(); }
+
+private:
+    std::span<const std::uint8_t> Bytes;
+    std::size_t Pos = 0;
+};
+
+bool ReadNation(Reader& in, SavedNation& nation)
+{
+    std::uint8_t slots = 0;
+    std::uint8_t count = 0;
+    if (!in.Signed32(nation.Country) || !in.Flag(nation.FallAnnounced) || !in.Byte(slots) || slots != MeiboSize)
+        return false;
+    for (int s = 1; s <= MeiboSize; ++s)
+        if (!in.Flag(nation.Touyou[static_cast<std::size_t>(s)]))
+            return false;
+    if (!in.Byte(count) || count > MaxGenerals())
+        return false;
+    nation.Bushou.resize(count);
+    for (SavedGeneral& g : nation.Bushou)
+        if (!in.Byte(g.Kokka) || !in.Byte(g.Slot) || !in.Signed32(g.Shouki))
+            return false;
+    return true;
+}
+
+DecodedCampaign Refused(SaveFault fault, std::string detail) { return {std::nullopt, fault, std::move(detail)}; }
+
+} // namespace
+
+std::vector<std::uint8_t> EncodeCampaign(const SavedCampaign& saved)
+{
+    Writer body;
+    body.Byte(saved.PlayerKokka);
+    body.Unsigned(saved.RandomState, 8);
+    for (const SavedNation& nation : saved.Nations) {
+        body.Signed32(nation.Country);
+        body.Byte(nation.FallAnnounced ? 1 : 0);
+        body.Byte(MeiboSize);
+        for (int s = 1; s <= MeiboSize; ++s)
+            body.Byte(nation.Touyou[static_cast<std::size_t>(s)] ? 1 : 0);
+        body.Byte(static_cast<std::uint8_t>(nation.Bushou.size()));
+        for (const SavedGeneral& g : nation.Bushou) {
+            body.Byte(g.Kokka);
+            body.Byte(g.Slot);
+            body.Signed32(g.Shouki);
+        }
+    }
+    Writer file;
+    file.Bytes.assign(std::begin(Magic), std::end(Magic));
+    file.Unsigned(SaveFormatVersion, 2);
+    file.Unsigned(body.Bytes.size(), 4);
+    file.Bytes.insert(file.Bytes.end(), body.Bytes.begin(), body.Bytes.end());
+    file.Unsigned(Crc32(file.Bytes), 4);
+    return file.Bytes;
+}
+
+DecodedCampaign DecodeCampaign(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() < sizeof Magic)
+        return Refused(SaveFault::Truncated, "shorter than its header");
+    if (!std::equal(std::begin(Magic), std::end(Magic), bytes.begin()))
+        return Refused(SaveFault::NotASave, "no autosave header");
+    if (bytes.size() < HeaderSize + ChecksumSize)
+        return Refused(SaveFault::Truncated, "shorter than its header");
+    Reader header(bytes.subspan(sizeof Magic, HeaderSize - sizeof Magic));
+    std::uint64_t version = 0;
+    std::uint64_t size = 0;
+    header.Unsigned(version, 2);
+    header.Unsigned(size, 4);
+    if (version != SaveFormatVersion)
+        return Refused(SaveFault::WrongVersion, "version " + std::to_string(version));
+    const std::size_t available = bytes.size() - HeaderSize - ChecksumSize;
+    if (size > available)
+        return Refused(SaveFault::Truncated, "body cut short");
+    if (size < available)
+        return Refused(SaveFault::Malformed, "bytes after the checksum");
+    Reader tail(bytes.subspan(bytes.size() - ChecksumSize));
+    std::uint64_t checksum = 0;
+    tail.Unsigned(checksum, 4);
+    if (checksum != Crc32(bytes.first(bytes.size() - ChecksumSize)))
+        return Refused(SaveFault::WrongChecksum, "checksum does not match");
+
+    Reader in(bytes.subspan(HeaderSize, size));
+    SavedCampaign saved;
+    bool ok = in.Byte(saved.PlayerKokka) && in.Unsigned(saved.RandomState, 8);
+    for (SavedNation& nation : saved.Nations)
+        ok = ok && ReadNation(in, nation);
+    if (!ok || !in.AtEnd())
+        return Refused(SaveFault::Malformed, "body does not match its layout");
+    if (std::string why = ImpossibleState(saved); !why.empty())
+        return Refused(SaveFault::Impossible, std::move(why));
+    return {std::move(saved), SaveFault::None, {}};
+}
