@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -48,7 +49,10 @@ QString AutosavePath() { return QDir(AutosaveFolder()).filePath(FileName); }
 bool WriteAutosaveFile(const QString& path, std::span<const std::uint8_t> bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (a full disk) shows here: a buffered
+    // one fails only in commit()'s flush, which then still puts the cut
+    // file in place of the previous one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
@@ -77,8 +81,10 @@ CampaignAutosave::CampaignAutosave()
         Lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("autosave.lock")));
         // Held for the whole run; only a lock whose game has died is stale.
         Lock->setStaleLockTime(0);
-        if (Lock->tryLock(0))
+        if (Lock->tryLock(0)) {
             Mode = Access::Owner;
+            RemoveUnfinishedWrites();
+        }
         else if (Lock->error() == QLockFile::LockFailedError)
             Mode = Access::OtherGame;
     }
@@ -86,6 +92,16 @@ CampaignAutosave::CampaignAutosave()
 }
 
 CampaignAutosave::~CampaignAutosave() = default;
+
+void CampaignAutosave::RemoveUnfinishedWrites()
+{
+    // Where the system offers no unnamed temporary files, a write cut short
+    // leaves its named one behind ("autosave.dat.XXXXXX"); no other game
+    // writes here while we hold the lock.
+    QDir folder(AutosaveFolder());
+    for (const QString& name : folder.entryList({FileName + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden))
+        folder.remove(name);
+}
 
 void CampaignAutosave::CheckAtStart()
 {
@@ -100,7 +116,7 @@ void CampaignAutosave::CheckAtStart()
     }
 }
 
-bool CampaignAutosave::Exists() const { return QFile::exists(AutosavePath()); }
+bool CampaignAutosave::Exists() const { return QFileInfo(AutosavePath()).isFile(); }
 
 bool CampaignAutosave::Readable() const
 {
@@ -165,7 +181,7 @@ void CampaignAutosave::Refuse()
     const QDir folder(AutosaveFolder());
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = folder.filePath(QStringLiteral("autosave-unreadable-%1.dat").arg(stamp));
-    for (int n = 2; QFile::exists(aside); ++n)
+    for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = folder.filePath(QStringLiteral("autosave-unreadable-%1-%2.dat").arg(stamp).arg(n));
     SetAside = QFile::rename(AutosavePath(), aside) ? aside : AutosavePath();
     ReadableFile = false;

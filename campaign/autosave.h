@@ -51,6 +51,7 @@ public:
 private:
     enum class Access { Owner, OtherGame, NoFolder };
 
+    void RemoveUnfinishedWrites();
     void CheckAtStart();
     void Refuse();
     void TellCannotSave();

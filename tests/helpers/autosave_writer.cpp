@@ -1,0 +1,42 @@
+// Writes autosaves into a folder one after another until it is killed; the
+// autosave tests kill it at random moments. File n carries n as its random
+// state, and n goes to standard output once the file is in place. The
+// files differ in length, so that a torn write could not pass for whole.
+//
+//   autosave_writer FOLDER FIRST
+
+#include "campaign/autosave.h"
+#include "campaign/rules/savegame.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3)
+        return 2;
+    SetAutosaveFolder(QString::fromLocal8Bit(argv[1]));
+    std::uint64_t n = std::strtoull(argv[2], nullptr, 10);
+
+    // Campaigns after 0 to 12 rounds of recruitment, all of them sound.
+    std::vector<SavedCampaign> campaigns;
+    CreateKokka();
+    for (int round = 0; round <= 12; ++round) {
+        campaigns.push_back(*CaptureCampaign());
+        for (auto& nation : Kokka) {
+            std::string name;
+            std::int32_t shouki = 0;
+            nation->Recruit(name, shouki, false);
+        }
+    }
+    for (;; ++n) {
+        SavedCampaign campaign = campaigns[n % campaigns.size()];
+        campaign.RandomState = n;
+        if (!WriteAutosaveFile(AutosavePath(), EncodeCampaign(campaign)))
+            return 1;
+        std::printf("%llu\n", static_cast<unsigned long long>(n));
+        std::fflush(stdout);
+    }
+}
