@@ -86,7 +86,6 @@ void TForm1::showEvent(QShowEvent* e)
             activateWindow();
             FormActivate();
         });
-    QTimer::singleShot(0, this, [this] { Saves->ReportRefusalAtStart(); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)
@@ -113,6 +112,8 @@ void TForm1::FormActivate()
         Image1->show();
     }
     efct->hide();
+    // A refused autosave is reported once the title is in place.
+    QTimer::singleShot(0, this, [this] { Saves->ReportRefusalAtStart(); });
 }
 
 void TForm1::FormDestroy()
