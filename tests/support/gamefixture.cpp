@@ -3,10 +3,27 @@
 #include "campaign/mainwindow.h"
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
+#include "platform/battlepace.h"
 #include "platform/gameclock.h"
 #include "platform/random.h"
+#include "platform/settings.h"
 
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// Tests never read or write the player's own settings: each test program
+// keeps its settings in a folder of its own, removed when it ends.
+QString TestSettingsFile()
+{
+    static QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("settings.ini"));
+}
+
+} // namespace
 
 void InitializeTestApplication()
 {
@@ -15,6 +32,8 @@ void InitializeTestApplication()
         return;
     done = true;
     InitializeApplication();
+    QStandardPaths::setTestModeEnabled(true);
+    UseSettingsFile(TestSettingsFile());
     SetApplicationFolder(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources"));
 }
 
@@ -22,6 +41,9 @@ GameFixture::GameFixture(std::uint64_t seed, double clockSpeed)
 {
     InitializeTestApplication();
     GameClock::Instance().SetSpeed(clockSpeed);
+    // Every game starts from the default settings and empty records.
+    QFile::remove(TestSettingsFile());
+    GameSettings().Load();
     CreateGameWindows();
     Rng().ClearScript();
     Rng().Seed(seed);
@@ -31,5 +53,6 @@ GameFixture::~GameFixture()
 {
     DestroyGameWindows();
     Rng().ClearScript();
+    SetBattlePace(TBattlePace::Standard);
     GameClock::Instance().SetSpeed(1.0);
 }
