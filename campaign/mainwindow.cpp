@@ -41,9 +41,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(BGM1, &QAction::triggered, this, &TForm1::BGM1Click);
     connect(Records1, &QAction::triggered, this, &TForm1::Records1Click);
     // Each step of 音量 and 速度 is a radio item of its own group.
-    static_assert(Timgfrm::MusicVolumeSteps == 5, "the 音量 menu has five steps");
+    Q_ASSERT(VolumeSteps().size() == Timgfrm::MusicVolumeSteps);
     auto* volumes = new QActionGroup(this);
-    for (int step = 0; step < Timgfrm::MusicVolumeSteps; ++step) {
+    for (int step = 0; step < VolumeSteps().size(); ++step) {
         QAction* action = volumes->addAction(VolumeSteps()[step]);
         connect(action, &QAction::triggered, this, [this, step] { VolumeClick(step); });
     }
