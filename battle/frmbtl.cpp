@@ -6,8 +6,10 @@
 #include "battle/rules/cardkind.h"
 #include "presentation/effectbox.h"
 #include "campaign/frmwait.h"
+#include "campaign/recordbook.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
+#include "platform/battlepace.h"
 #include "platform/delay.h"
 #include "platform/formsupport.h"
 #include "presentation/imgfrm.h"
@@ -86,7 +88,7 @@ void TFrmBtl::StartBattle(int kokka1, int kokka2, Army& army1, Army& army2)
     frmwait->cominfo1->setText(Text(WarInfo(KokkaOf(kokka1).KokkaName, KokkaOf(kokka2).KokkaName)));
     frmwait->show();
     frmwait->repaint();
-    Delay(1000, true);
+    Delay(ComputerWarWait(1000), true);
     Timer1Timer();
 }
 
@@ -199,6 +201,8 @@ void TFrmBtl::EndBattle()
     shouhai1->hide();
     shouhai2->hide();
     const TBattleResult result = Battle.Finish();
+    if (!Battle.AutoBattle)
+        UpdateRecords([this](TRecords& records) { records.BattleFought(Battle.Point1, Battle.Point2, Battle.Kekka1); });
     const std::string& name1 = KokkaOf(Battle.Kokka1).KokkaName;
     const std::string& name2 = KokkaOf(Battle.Kokka2).KokkaName;
 
@@ -209,7 +213,7 @@ void TFrmBtl::EndBattle()
     frmwait->cominfo2->setText(Text(KassenInfo(result, name1, name2)));
 
     KassenShouhai->show();
-    Delay(2000, true);
+    Delay(Battle.AutoBattle ? ComputerWarWait(2000) : 2000, true);
     if (Battle.AutoBattle) {
         FreeBattle();
     } else {

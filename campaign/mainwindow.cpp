@@ -2,19 +2,25 @@
 
 #include "campaign/aboutbox.h"
 #include "campaign/autosave.h"
+#include "campaign/frmsenseki.h"
+#include "campaign/gamesettings.h"
 #include "campaign/gamestate.h"
 #include "campaign/notices.h"
+#include "campaign/recordbook.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/rules/savegame.h"
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
+#include "platform/battlepace.h"
 #include "platform/gameclock.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/random.h"
+#include "platform/settings.h"
 #include "presentation/imgfrm.h"
 #include "presentation/titleeffect.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -37,6 +43,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(File1, &QMenu::aboutToShow, this, &TForm1::UpdateResumeItem);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(BGM1, &QAction::triggered, this, &TForm1::BGM1Click);
+    connect(Records1, &QAction::triggered, this, &TForm1::Records1Click);
+    // Each step of 音量 and 速度 is a radio item of its own group.
+    Q_ASSERT(VolumeSteps().size() == Timgfrm::MusicVolumeSteps);
+    auto* volumes = new QActionGroup(this);
+    for (int step = 0; step < VolumeSteps().size(); ++step) {
+        QAction* action = volumes->addAction(VolumeSteps()[step]);
+        connect(action, &QAction::triggered, this, [this, step] { VolumeClick(step); });
+    }
+    auto* paces = new QActionGroup(this);
+    for (int pace = 0; pace < BattlePaceCount; ++pace) {
+        QAction* action = paces->addAction(PaceSteps()[pace]);
+        connect(action, &QAction::triggered, this, [this, pace] { PaceClick(pace); });
+    }
     connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -166,6 +185,7 @@ void TForm1::ShowCampaign()
     Image1 = nullptr;
     efct->hide();
     NotPlaying = false;
+    UpdateRecords([](TRecords& records) { records.CampaignStarted(PlayerKokka); });
     imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
 }
 
@@ -199,7 +219,44 @@ void TForm1::BGM1Click()
     BgmEnabled = BGM1->isChecked();
     if (!NotPlaying)
         imgfrm->ApplyBgmSetting();
+    GameSettings().SetValue(BgmSetting, BgmEnabled);
+    GameSettings().Save();
 }
+
+QList<QAction*> TForm1::VolumeSteps() const { return {VolumeStep0, VolumeStep1, VolumeStep2, VolumeStep3, VolumeStep4}; }
+
+QList<QAction*> TForm1::PaceSteps() const { return {PaceStandard, PaceFast, PaceFastest}; }
+
+void TForm1::ApplyStoredSettings()
+{
+    const TSettings& settings = GameSettings();
+    BgmEnabled = settings.Value(BgmSetting);
+    BGM1->setChecked(BgmEnabled);
+    const int volume = settings.Value(MusicVolumeSetting);
+    VolumeSteps()[volume]->setChecked(true);
+    if (imgfrm)
+        imgfrm->SetMusicVolume(volume);
+    const int pace = settings.Value(BattlePaceSetting);
+    PaceSteps()[pace]->setChecked(true);
+    SetBattlePace(static_cast<TBattlePace>(pace));
+}
+
+void TForm1::VolumeClick(int step)
+{
+    if (imgfrm)
+        imgfrm->SetMusicVolume(step);
+    GameSettings().SetValue(MusicVolumeSetting, step);
+    GameSettings().Save();
+}
+
+void TForm1::PaceClick(int pace)
+{
+    SetBattlePace(static_cast<TBattlePace>(pace));
+    GameSettings().SetValue(BattlePaceSetting, pace);
+    GameSettings().Save();
+}
+
+void TForm1::Records1Click() { ShowSenseki(this); }
 
 void TForm1::Contents1Click()
 {

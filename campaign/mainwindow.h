@@ -7,6 +7,7 @@
 
 class CampaignAutosave;
 class HelpViewer;
+class QAction;
 
 // The main window: the title picture, the territory panel and the menus.
 class TForm1 : public QMainWindow, public Ui::TForm1 {
@@ -16,6 +17,10 @@ public:
     ~TForm1() override;
 
     void RefreshPanel();
+
+    // Sets the ｵﾌﾟｼｮﾝ menu, the music and the battle pace from the stored
+    // settings; called once every window exists.
+    void ApplyStoredSettings();
 
     // One whole turn of the campaign.
     void Button1Click();
@@ -41,9 +46,15 @@ private:
     void info2Click();
     void info3Click();
     void BGM1Click();
+    void VolumeClick(int step);
+    void PaceClick(int pace);
+    void Records1Click();
     void Contents1Click();
     void About1Click();
     void Exit1Click();
+
+    QList<QAction*> VolumeSteps() const;
+    QList<QAction*> PaceSteps() const;
 
     bool TitleShown = false;
     HelpViewer* Help = nullptr;

@@ -31,6 +31,8 @@ void CreateGameWindows()
     imgfrm = new Timgfrm;
     FrmBtl = new TFrmBtl;
     frmwait = new Tfrmwait;
+    // The store has just switched the music on; the player's choice comes last.
+    Form1->ApplyStoredSettings();
 }
 
 void DestroyGameWindows()

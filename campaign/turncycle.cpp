@@ -6,6 +6,7 @@
 #include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
 #include "campaign/notices.h"
+#include "campaign/recordbook.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/selectbushou.h"
 #include "campaign/selecttarget.h"
@@ -128,6 +129,7 @@ Turn::Outcome Turn::AfterBattle(int kokka1, int kokka2)
         Observer(record);
 
     if (Kokka[PlayerKokka]->IsFallen()) {
+        UpdateRecords([](TRecords& records) { records.CampaignFallen(); });
         ShowFall(PlayerKokka);
         EndCampaign();
         return Outcome::Ends;
@@ -150,6 +152,7 @@ bool Turn::Unified()
             ++fallen;
     if (fallen != 2)
         return false;
+    UpdateRecords([](TRecords& records) { records.CampaignUnified(); });
     ShowUnification(PlayerKokka);
     EndCampaign();
     return true;
@@ -181,5 +184,6 @@ void TForm1::Button1Click()
     // The button sits on the panel, which only a running campaign shows.
     if (NotPlaying || !Kokka[PlayerKokka])
         return;
+    UpdateRecords([](TRecords& records) { records.TurnPlayed(); });
     Turn(*this).Play();
 }

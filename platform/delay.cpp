@@ -9,7 +9,7 @@
 
 void Delay(int milliseconds, bool dispatchMessages)
 {
-    const GameClock& clock = GameClock::Instance();
+    GameClock& clock = GameClock::Instance();
     const std::int64_t deadline = clock.NowMs() + milliseconds;
     for (;;) {
         if (dispatchMessages)
@@ -17,6 +17,10 @@ void Delay(int milliseconds, bool dispatchMessages)
         const std::int64_t remaining = deadline - clock.NowMs();
         if (remaining <= 0)
             return;
+        if (clock.Manual()) {
+            clock.Advance(remaining);
+            continue;
+        }
         const auto real = clock.RealDuration(remaining);
         if (!dispatchMessages) {
             std::this_thread::sleep_for(real);

@@ -20,12 +20,16 @@ namespace {
 void PauseWithoutEvents(int milliseconds)
 {
     using namespace std::chrono_literals;
-    const GameClock& clock = GameClock::Instance();
+    GameClock& clock = GameClock::Instance();
     const std::int64_t deadline = clock.NowMs() + milliseconds;
     for (;;) {
         const std::int64_t remaining = deadline - clock.NowMs();
         if (remaining <= 0)
             return;
+        if (clock.Manual()) {
+            clock.Advance(remaining);
+            continue;
+        }
         // At least remaining - 1 ms are left, since the clock reads whole ms.
         const auto sleep = clock.RealDuration(remaining - 1) - 500us;
         if (sleep > 0us)

@@ -99,6 +99,8 @@ void Timgfrm::ApplyBgmSetting()
         StopMusic();
 }
 
+void Timgfrm::SetMusicVolume(int step) { MusicVolume = step; }
+
 void Timgfrm::mplayerNotify(TPlayCompletion completion)
 {
     if (LoopMusic && completion == TPlayCompletion::Finished)

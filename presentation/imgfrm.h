@@ -21,6 +21,11 @@ public:
     void StopMusic();
     void ApplyBgmSetting();
 
+    // Music volume in steps from quiet (0) to loud (MusicVolumeSteps - 1).
+    static constexpr int MusicVolumeSteps = 5;
+    static constexpr int DefaultMusicVolume = 2;
+    void SetMusicVolume(int step);
+
     // Copies of the stored pictures: card kinds 1..17 (a null picture for
     // any other kind), the two portraits and the black picture.
     QPixmap CardPicture(int kind) const;
@@ -46,4 +51,5 @@ private:
     void AttachNotify();
 
     std::unique_ptr<TMusicPlayer> mplayer;
+    int MusicVolume = DefaultMusicVolume;
 };

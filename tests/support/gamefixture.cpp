@@ -4,11 +4,27 @@
 #include "campaign/mainwindow.h"
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
+#include "platform/battlepace.h"
 #include "platform/gameclock.h"
 #include "platform/random.h"
+#include "platform/settings.h"
 
+#include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// Tests never read or write the player's own settings: each test program
+// keeps its settings in a folder of its own, removed when it ends.
+QString TestSettingsFile()
+{
+    static QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("settings.ini"));
+}
+
+} // namespace
 
 void InitializeTestApplication()
 {
@@ -17,6 +33,8 @@ void InitializeTestApplication()
         return;
     done = true;
     InitializeApplication();
+    QStandardPaths::setTestModeEnabled(true);
+    UseSettingsFile(TestSettingsFile());
     SetApplicationFolder(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources"));
     // Campaigns played by tests save into a folder of their own test
     // program, never the player's, and never another test's.
@@ -28,6 +46,9 @@ GameFixture::GameFixture(std::uint64_t seed, double clockSpeed)
 {
     InitializeTestApplication();
     GameClock::Instance().SetSpeed(clockSpeed);
+    // Every game starts from the default settings and empty records.
+    QFile::remove(TestSettingsFile());
+    GameSettings().Load();
     CreateGameWindows();
     Rng().ClearScript();
     Rng().Seed(seed);
@@ -37,5 +58,6 @@ GameFixture::~GameFixture()
 {
     DestroyGameWindows();
     Rng().ClearScript();
+    SetBattlePace(TBattlePace::Standard);
     GameClock::Instance().SetSpeed(1.0);
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QStyle>
@@ -49,6 +50,22 @@ QStringList TextOverflows(const QWidget* window)
         const int has = button->width();
         if (needs > has)
             problems << Problem(button, text, needs, has);
+    }
+    return problems;
+}
+
+QStringList MenuOverflows(const QMenu* menu)
+{
+    QStringList problems;
+    const QFontMetrics metrics(menu->font());
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString text = Plain(action->text());
+        const int needs = metrics.horizontalAdvance(text);
+        const int has = menu->actionGeometry(action).width();
+        if (needs > has)
+            problems << QStringLiteral("%1: %2 (needs %3, has %4)").arg(menu->objectName(), text).arg(needs).arg(has);
     }
     return problems;
 }

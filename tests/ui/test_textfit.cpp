@@ -4,6 +4,7 @@
 #include "battle/frmkekka.h"
 #include "battle/frmselect.h"
 #include "campaign/aboutbox.h"
+#include "campaign/frmsenseki.h"
 #include "campaign/selectbushou.h"
 #include "campaign/selecttarget.h"
 #include "campaign/form8.h"
@@ -17,6 +18,7 @@
 #include "support/textfit.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -35,6 +37,37 @@ private slots:
         // The check itself notices a label too narrow for its text.
         Form1->Label10->setText(QStringLiteral("三国版図三国版図"));
         QCOMPARE(TextOverflows(Form1).size(), 1);
+    }
+
+    void MenusWithTheirOptions()
+    {
+        GameFixture game;
+        Form1->show();
+        QStringList problems;
+        for (QMenu* menu : {Form1->File1, Form1->Option1, Form1->Volume1, Form1->Pace1, Form1->Help1}) {
+            menu->popup(Form1->mapToGlobal(QPoint(0, 0)));
+            problems << MenuOverflows(menu);
+            menu->hide();
+        }
+        QCOMPARE(problems, QStringList());
+    }
+
+    void RecordsBoxWithLargeCounts()
+    {
+        GameFixture game;
+        TRecords records;
+        records.Started = {99999, 99999, 99999};
+        records.Unified = {99999, 99999, 99999};
+        records.Fallen = {99999, 99999, 99999};
+        records.FewestTurns = 9999;
+        records.Battles = {99999, 99999, 99999};
+        records.Duels = {99999, 99999, 99999};
+        TFrmSenseki box;
+        box.ShowRecords(records);
+        box.show();
+        QCOMPARE(TextOverflows(&box), QStringList());
+        box.ShowRecords(TRecords());
+        QCOMPARE(TextOverflows(&box), QStringList());
     }
 
     void InformationBoxWithItsLongestLines()

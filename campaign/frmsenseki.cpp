@@ -1,0 +1,58 @@
+#include "campaign/frmsenseki.h"
+
+#include "campaign/recordbook.h"
+#include "platform/messagebox.h"
+#include "platform/settings.h"
+
+TFrmSenseki::TFrmSenseki(QWidget* parent) : TNoticeDialog(parent)
+{
+    setupUi(this);
+    setObjectName(QStringLiteral("FrmSenseki"));
+    SetupFixedWindow(this, TitleButtons::Close);
+    SetOnlyButton(OKButton);
+    connect(ResetBtn, &QPushButton::clicked, this, &TFrmSenseki::ResetBtnClick);
+}
+
+void TFrmSenseki::ShowRecords(const TRecords& records)
+{
+    QLabel* const started[] = {Sougyou1, Sougyou2, Sougyou3};
+    QLabel* const unified[] = {Touitsu1, Touitsu2, Touitsu3};
+    QLabel* const fallen[] = {Metsubou1, Metsubou2, Metsubou3};
+    for (int n = 0; n < TRecords::Nations; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        started[n]->setNum(records.Started[i]);
+        unified[n]->setNum(records.Unified[i]);
+        fallen[n]->setNum(records.Fallen[i]);
+    }
+    SougyouKei->setNum(records.TotalStarted());
+    TouitsuKei->setNum(records.TotalUnified());
+    MetsubouKei->setNum(records.TotalFallen());
+    Saitan->setText(FewestTurnsText(records.FewestTurns));
+    Kassen->setText(TallyText(records.Battles));
+    Ikkiuchi->setText(TallyText(records.Duels));
+}
+
+void TFrmSenseki::ResetBtnClick()
+{
+    if (Confirm(QStringLiteral("戦績を消去します。よろしいですか？")) != QMessageBox::Yes)
+        return;
+    UpdateRecords([](TRecords& records) { records.Reset(); });
+    ShowRecords(ReadRecords(GameSettings()));
+}
+
+void ShowSenseki(QWidget* parent)
+{
+    TFrmSenseki box(parent);
+    box.ShowRecords(ReadRecords(GameSettings()));
+    box.exec();
+}
+
+QString TallyText(const TTally& tally)
+{
+    return QStringLiteral("%1勝 %2敗 %3分").arg(tally.Won).arg(tally.Lost).arg(tally.Drawn);
+}
+
+QString FewestTurnsText(int turns)
+{
+    return turns > 0 ? QStringLiteral("%1ターン").arg(turns) : QStringLiteral("－");
+}

@@ -1,0 +1,71 @@
+#include "campaign/recordbook.h"
+
+#include "platform/settings.h"
+
+#include <QByteArray>
+#include <limits>
+
+namespace {
+
+constexpr int MaxCount = std::numeric_limits<int>::max() / 2;
+
+// The keys live only as long as the call: TIntSetting keeps a plain pointer.
+struct CountKey {
+    QByteArray Key;
+    TIntSetting Setting() const { return {Key.constData(), 0, 0, MaxCount}; }
+};
+
+CountKey Key(const char* name, int index = -1)
+{
+    QByteArray key = QByteArrayLiteral("records/") + name;
+    if (index >= 0)
+        key += QByteArray::number(index);
+    return {key};
+}
+
+const TIntSetting CurrentKokkaSetting{"records/currentKokka", -1, -1, TRecords::Nations - 1};
+
+// Every counter of the records with its key, for reading and writing alike.
+template <typename Records, typename Visit>
+void ForEachCount(Records& records, Visit visit)
+{
+    for (int n = 0; n < TRecords::Nations; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        visit(Key("started", n), records.Started[i]);
+        visit(Key("unified", n), records.Unified[i]);
+        visit(Key("fallen", n), records.Fallen[i]);
+    }
+    visit(Key("fewestTurns"), records.FewestTurns);
+    visit(Key("battlesWon"), records.Battles.Won);
+    visit(Key("battlesDrawn"), records.Battles.Drawn);
+    visit(Key("battlesLost"), records.Battles.Lost);
+    visit(Key("duelsWon"), records.Duels.Won);
+    visit(Key("duelsDrawn"), records.Duels.Drawn);
+    visit(Key("duelsLost"), records.Duels.Lost);
+    visit(Key("currentTurns"), records.CurrentTurns);
+}
+
+} // namespace
+
+TRecords ReadRecords(const TSettings& settings)
+{
+    TRecords records;
+    ForEachCount(records, [&](const CountKey& key, int& count) { count = settings.Value(key.Setting()); });
+    records.CurrentKokka = settings.Value(CurrentKokkaSetting);
+    return records;
+}
+
+void WriteRecords(TSettings& settings, const TRecords& records)
+{
+    ForEachCount(records, [&](const CountKey& key, const int& count) { settings.SetValue(key.Setting(), count); });
+    settings.SetValue(CurrentKokkaSetting, records.CurrentKokka);
+}
+
+void UpdateRecords(const std::function<void(TRecords&)>& change)
+{
+    TSettings& settings = GameSettings();
+    TRecords records = ReadRecords(settings);
+    change(records);
+    WriteRecords(settings, records);
+    settings.Save();
+}

@@ -1,0 +1,105 @@
+#include "campaign/rules/records.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TRecords Campaign(int kokka, int turns, bool unified)
+{
+    TRecords records;
+    records.CampaignStarted(kokka);
+    for (int t = 0; t < turns; ++t)
+        records.TurnPlayed();
+    if (unified)
+        records.CampaignUnified();
+    else
+        records.CampaignFallen();
+    return records;
+}
+
+} // namespace
+
+TEST(Records, CampaignsCountPerNationAndInTotal)
+{
+    TRecords records;
+    records.CampaignStarted(2);
+    records.TurnPlayed();
+    records.CampaignFallen();
+    records.CampaignStarted(0);
+    records.CampaignStarted(0); // the first one abandoned by a new game
+    records.TurnPlayed();
+    records.TurnPlayed();
+    records.CampaignUnified();
+    EXPECT_EQ(records.Started, (std::array<int, 3>{2, 0, 1}));
+    EXPECT_EQ(records.Unified, (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ(records.Fallen, (std::array<int, 3>{0, 0, 1}));
+    EXPECT_EQ(records.TotalStarted(), 3);
+    EXPECT_EQ(records.TotalUnified(), 1);
+    EXPECT_EQ(records.TotalFallen(), 1);
+    EXPECT_EQ(records.FewestTurns, 2);
+    EXPECT_EQ(records.CurrentKokka, -1);
+}
+
+TEST(Records, FewestTurnsKeepsTheShortestUnification)
+{
+    struct Case {
+        std::vector<std::pair<int, bool>> campaigns; // turns, unified
+        int fewest;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{{12, false}}, 0},                         // a fall sets no record
+        {{{12, true}}, 12},
+        {{{12, true}, {7, true}, {9, true}}, 7},
+        {{{5, false}, {30, true}, {40, true}}, 30},
+    };
+    for (const Case& c : cases) {
+        TRecords records;
+        for (const auto& [turns, unified] : c.campaigns) {
+            records.CampaignStarted(1);
+            for (int t = 0; t < turns; ++t)
+                records.TurnPlayed();
+            unified ? records.CampaignUnified() : records.CampaignFallen();
+        }
+        EXPECT_EQ(records.FewestTurns, c.fewest);
+    }
+}
+
+TEST(Records, AnEndCountsOnceAndOnlyForACampaignUnderWay)
+{
+    TRecords records = Campaign(1, 3, true);
+    records.CampaignUnified();
+    records.CampaignFallen();
+    records.TurnPlayed();
+    EXPECT_EQ(records, Campaign(1, 3, true));
+
+    TRecords none;
+    none.CampaignFallen();
+    none.CampaignUnified();
+    none.TurnPlayed();
+    none.CampaignStarted(3); // no such nation
+    EXPECT_EQ(none, TRecords());
+}
+
+TEST(Records, BattlesAndDuelsFromThePlayersSide)
+{
+    TRecords records;
+    records.BattleFought(3, 3, {1, -1, 0});   // win, captured, draw: withdrawn
+    records.BattleFought(4, 0, {1, 1});
+    records.BattleFought(0, 4, {-2, -1});
+    records.BattleFought(1, 1, {0});
+    EXPECT_EQ(records.Battles, (TTally{1, 2, 1}));
+    EXPECT_EQ(records.Duels, (TTally{3, 2, 3}));
+}
+
+TEST(Records, ResetClearsEverythingAndTheCampaignUnderWay)
+{
+    TRecords records = Campaign(0, 4, true);
+    records.BattleFought(2, 0, {1});
+    records.CampaignStarted(2);
+    records.TurnPlayed();
+    records.Reset();
+    EXPECT_EQ(records, TRecords());
+    records.CampaignFallen(); // the campaign begun before the reset no longer counts
+    EXPECT_EQ(records.TotalFallen(), 0);
+}
