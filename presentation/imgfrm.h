@@ -21,6 +21,14 @@ public:
     void StopMusic();
     void ApplyBgmSetting();
 
+    // Music loudness in steps, 0 the quietest; the default is the game's
+    // original loudness. Out-of-range steps are clamped. Takes effect at
+    // once and for every later play.
+    static constexpr int MusicVolumeSteps = 5;
+    static constexpr int DefaultMusicVolume = 3;
+    void SetMusicVolume(int step);
+    int MusicVolume() const { return Volume; }
+
     // Copies of the stored pictures: card kinds 1..17 (a null picture for
     // any other kind), the two portraits and the black picture.
     QPixmap CardPicture(int kind) const;
@@ -41,9 +49,13 @@ public:
     void mplayerNotify(TPlayCompletion completion);
     void tmTimer();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FormCreate();
     void AttachNotify();
 
     std::unique_ptr<TMusicPlayer> mplayer;
+    int Volume = DefaultMusicVolume;
 };
