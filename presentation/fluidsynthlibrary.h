@@ -35,6 +35,7 @@ struct Api {
     void (*delete_synth)(synth_t*);
     int (*synth_sfload)(synth_t*, const char* fileName, int resetPresets);
     int (*synth_all_sounds_off)(synth_t*, int channel);
+    int (*synth_system_reset)(synth_t*);
     void (*synth_set_gain)(synth_t*, float gain);
 
     audio_driver_t* (*new_audio_driver)(settings_t*, synth_t*);

@@ -226,6 +226,10 @@ void TFluidSynthPlayer::Close()
     // The output goes first, so that no rendering thread still runs the player.
     StopOutput();
     DeletePlayer();
+    // The next piece starts from a quiet synthesiser: no reverberation of
+    // this one, no controllers left over.
+    if (Prepared && Synth)
+        Fluid->synth_system_reset(Synth);
     Playing = false;
     EndReached = false;
 }

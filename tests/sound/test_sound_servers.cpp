@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 
 using namespace RecordingAnalysis;
 
@@ -89,6 +90,7 @@ private slots:
         // At least 15 s of the piece, with the game animating meanwhile.
         QVERIFY2(RecordUntil(onset + Frames(16), &animation), "the recording stalled");
         const std::size_t stopMark = Mark();
+        Keep(playMark);
         const Gaps gaps = FindGaps(Samples(), onset, stopMark, Frames(0.002));
         const double silentShare = double(gaps.SilentFrames) / double(stopMark - onset);
         qInfo("%s: sound %.0f ms after the play, %.1f s played, %d gaps, %.3f %% silent, peak %.3f",
@@ -112,24 +114,37 @@ private slots:
         const std::size_t again = Onset(Samples(), onMark, Mark());
         QVERIFY2(again < Mark(), "no sound after BGM on");
         QVERIFY2(RecordUntil(again + Frames(4)), "the recording stalled");
-        const auto opening = Envelope(Samples(), onset, Frames(0.02), 150);
-        const double sameOpening = Correlation(opening, Envelope(Samples(), again, Frames(0.02), 150));
+        Keep(playMark);
+        // The envelopes of three seconds, aligned within 300 ms either way:
+        // a quiet first moment may hide the exact onset of either play.
+        const auto envelope = [&](std::size_t from) { return Envelope(Samples(), from, Frames(0.02), 150); };
+        const auto opening = envelope(onset);
+        const auto reopening = envelope(again);
+        double sameOpening = -1;
+        for (std::size_t lag = 0; lag <= Frames(0.3); lag += Frames(0.005))
+            sameOpening = std::max({sameOpening, Correlation(opening, envelope(again + lag)),
+                                    Correlation(envelope(onset + lag), reopening)});
         qInfo("%s: after BGM on, sound %.0f ms later; opening envelopes correlate %.3f", qPrintable(server.Name()),
               (again - onMark) * 1000.0 / Rate, sameOpening);
         QVERIFY2(sameOpening > 0.9, qPrintable(QStringLiteral("not the piece's opening: correlation %1").arg(sameOpening)));
 
         store.StopMusic();
-        if (qEnvironmentVariableIsSet("KORVANTIS_KEEP_RECORDING")) {
-            // Raw 32-bit float stereo at 44.1 kHz, from the play on.
-            QFile file(qEnvironmentVariable("KORVANTIS_KEEP_RECORDING") + QLatin1Char('-') + server.Name() + ".raw");
-            if (file.open(QIODevice::WriteOnly))
-                file.write(reinterpret_cast<const char*>(Samples().data() + playMark * Channels),
-                           qint64((Samples().size() - playMark * Channels) * sizeof(float)));
-        }
         Server = nullptr;
     }
 
 private:
+    // For a look at a failure: the recording from the play on, as raw
+    // 32-bit float stereo at 44.1 kHz.
+    void Keep(std::size_t playMark)
+    {
+        if (!qEnvironmentVariableIsSet("KORVANTIS_KEEP_RECORDING"))
+            return;
+        QFile file(qEnvironmentVariable("KORVANTIS_KEEP_RECORDING") + QLatin1Char('-') + Server->Name() + ".raw");
+        if (file.open(QIODevice::WriteOnly))
+            file.write(reinterpret_cast<const char*>(Samples().data() + playMark * Channels),
+                       qint64((Samples().size() - playMark * Channels) * sizeof(float)));
+    }
+
     const std::vector<float>& Samples() const { return Server->Samples(); }
     std::size_t Mark()
     {
