@@ -27,7 +27,6 @@ static_assert(MusicGains[Timgfrm::DefaultMusicVolume] == 0.5);
 
 Timgfrm::Timgfrm(QWidget* parent) : QWidget(parent)
 {
-    setupUi(this);
     setObjectName(QStringLiteral("imgfrm"));
     tm = new QTimer(this);
     tm->setObjectName(QStringLiteral("tm"));
@@ -133,16 +132,27 @@ void Timgfrm::tmTimer()
         mplayer->Play();
 }
 
+const Ui::Timgfrm& Timgfrm::Pictures() const
+{
+    if (!PictureForm) {
+        PictureForm = std::make_unique<Ui::Timgfrm>();
+        PictureForm->setupUi(const_cast<Timgfrm*>(this));
+    }
+    return *PictureForm;
+}
+
 QPixmap Timgfrm::CardPicture(int kind) const
 {
-    const QLabel* const cards[] = {card1,       card2,        card3,       card4,         card5,       card6,
-                                   card7,       card8,        card9,       cardtenmei,    cardchokumei, cardtoubatu,
-                                   cardgyakuzoku, cardhukuhei, cardkakei,  cardikkiuchi, cardtensi};
+    const Ui::Timgfrm& p = Pictures();
+    const QLabel* const cards[] = {p.card1,         p.card2,       p.card3,     p.card4,        p.card5,
+                                   p.card6,         p.card7,       p.card8,     p.card9,        p.cardtenmei,
+                                   p.cardchokumei,  p.cardtoubatu, p.cardgyakuzoku, p.cardhukuhei, p.cardkakei,
+                                   p.cardikkiuchi,  p.cardtensi};
     if (kind < 1 || kind > 17)
         return {};
     return cards[kind - 1]->pixmap();
 }
 
-QPixmap Timgfrm::Chara1Picture() const { return chara1->pixmap(); }
-QPixmap Timgfrm::Chara2Picture() const { return chara2->pixmap(); }
-QPixmap Timgfrm::BlackPicture() const { return imgblack->pixmap(); }
+QPixmap Timgfrm::Chara1Picture() const { return Pictures().chara1->pixmap(); }
+QPixmap Timgfrm::Chara2Picture() const { return Pictures().chara2->pixmap(); }
+QPixmap Timgfrm::BlackPicture() const { return Pictures().imgblack->pixmap(); }

@@ -10,8 +10,9 @@
 #include <memory>
 
 // The hidden store of the battle window's pictures and the player of the
-// background music. Created once at start-up and never shown.
-class Timgfrm : public QWidget, public Ui::Timgfrm {
+// background music. Created once at start-up and never shown; its pictures
+// are built from the form when they are first asked for.
+class Timgfrm : public QWidget {
     Q_OBJECT
 public:
     explicit Timgfrm(QWidget* parent = nullptr);
@@ -55,7 +56,9 @@ protected:
 private:
     void FormCreate();
     void AttachNotify();
+    const Ui::Timgfrm& Pictures() const;
 
     std::unique_ptr<TMusicPlayer> mplayer;
+    mutable std::unique_ptr<Ui::Timgfrm> PictureForm;
     int Volume = DefaultMusicVolume;
 };
