@@ -131,6 +131,8 @@ private slots:
     {
         if (TFluidSynthPlayer::SoundFontPath().isEmpty())
             QSKIP("no General MIDI soundfont installed");
+        if (!fluid::Library())
+            QSKIP("no FluidSynth library installed");
         QFile mid(MainMid());
         QVERIFY(mid.open(QIODevice::ReadOnly));
         const QByteArray midi = mid.readAll();
@@ -223,6 +225,8 @@ private slots:
     {
         if (TFluidSynthPlayer::SoundFontPath().isEmpty())
             QSKIP("no General MIDI soundfont installed");
+        if (!fluid::Library())
+            QSKIP("no FluidSynth library installed");
         QTemporaryDir dir;
         QFile huge(dir.filePath(QStringLiteral("main.mid")));
         QVERIFY(huge.open(QIODevice::WriteOnly));

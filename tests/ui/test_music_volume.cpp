@@ -62,6 +62,8 @@ private slots:
         InitializeTestApplication();
         if (TFluidSynthPlayer::SoundFontPath().isEmpty())
             QSKIP("no General MIDI soundfont installed");
+        if (!fluid::Library())
+            QSKIP("no FluidSynth library installed");
         QVERIFY(Dir.isValid());
         Timgfrm::SetPlayerFactory([this] {
             auto player = std::make_unique<TFluidSynthPlayer>(WavPath());
