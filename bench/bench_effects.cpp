@@ -78,7 +78,8 @@ int main(int argc, char* argv[])
     };
 
     std::printf("Step: drawing between two steps' events, median and max over 5 runs (Flash and Shake\n"
-                "draw two frames per step). Duration: median of 3 runs over steps x pauses x WaitTime.\n");
+                "draw two frames per step). Duration: median of 5 runs over steps x pauses x WaitTime\n"
+                "(goal: ratio <= 1.05 at both sizes).\n");
     std::printf("%-20s %9s %8s %8s %8s %8s %10s %10s %7s\n", "effect", "size", "steps", "med ms", "max ms", "wait",
                 "nominal", "measured", "ratio");
     for (const QSize size : {QSize(632, 220), QSize(80, 100)}) {
@@ -117,7 +118,7 @@ int main(int argc, char* argv[])
             const int waitTime = title ? 40 : cardWaitTime(use.Name);
             box->SetWaitTime(waitTime);
             std::vector<double> durations;
-            for (int run = 0; run < 3; ++run) {
+            for (int run = 0; run < 5; ++run) {
                 const Clock::time_point start = Clock::now();
                 use.Play(*box, picture);
                 durations.push_back(Ms(Clock::now() - start));

@@ -11,10 +11,10 @@
 #include <QIcon>
 
 TForm1* Form1 = nullptr;
-TForm8* Form8 = nullptr;
+TWindowOnDemand<TForm8> Form8([]() -> TForm8* { return new TForm8; });
 Timgfrm* imgfrm = nullptr;
-TFrmBtl* FrmBtl = nullptr;
-Tfrmwait* frmwait = nullptr;
+TWindowOnDemand<TFrmBtl> FrmBtl([]() -> TFrmBtl* { return new TFrmBtl; });
+TWindowOnDemand<Tfrmwait> frmwait([]() -> Tfrmwait* { return new Tfrmwait; });
 
 void InitializeApplication()
 {
@@ -27,24 +27,21 @@ void InitializeApplication()
 void CreateGameWindows()
 {
     Form1 = new TForm1;
-    Form8 = new TForm8;
+    Form8.Allow();
     imgfrm = new Timgfrm;
-    FrmBtl = new TFrmBtl;
-    frmwait = new Tfrmwait;
+    FrmBtl.Allow();
+    frmwait.Allow();
     // The store has just switched the music on; the player's choice comes last.
     Form1->ApplyStoredSettings();
 }
 
 void DestroyGameWindows()
 {
-    delete frmwait;
-    frmwait = nullptr;
-    delete FrmBtl;
-    FrmBtl = nullptr;
+    delete frmwait.Withdraw();
+    delete FrmBtl.Withdraw();
     delete imgfrm;
     imgfrm = nullptr;
-    delete Form8;
-    Form8 = nullptr;
+    delete Form8.Withdraw();
     delete Form1;
     Form1 = nullptr;
 }

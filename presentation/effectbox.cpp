@@ -15,13 +15,12 @@
 
 namespace {
 
-// Sleeps until shortly before the deadline, then polls the clock for the
-// last stretch, so that the pause is exact without spinning all the way.
-void PauseWithoutEvents(int milliseconds)
+// Sleeps until the game clock reaches the deadline. The clock reads whole
+// milliseconds rounded down and the real duration is rounded up, so one
+// sleep normally suffices; an early wake-up just sleeps again.
+void PauseUntil(std::int64_t deadline)
 {
-    using namespace std::chrono_literals;
     GameClock& clock = GameClock::Instance();
-    const std::int64_t deadline = clock.NowMs() + milliseconds;
     for (;;) {
         const std::int64_t remaining = deadline - clock.NowMs();
         if (remaining <= 0)
@@ -30,12 +29,7 @@ void PauseWithoutEvents(int milliseconds)
             clock.Advance(remaining);
             continue;
         }
-        // At least remaining - 1 ms are left, since the clock reads whole ms.
-        const auto sleep = clock.RealDuration(remaining - 1) - 500us;
-        if (sleep > 0us)
-            std::this_thread::sleep_for(sleep);
-        else
-            std::this_thread::yield();
+        std::this_thread::sleep_for(clock.RealDuration(remaining));
     }
 }
 
@@ -158,14 +152,22 @@ TEffectBox::TStepEnd TEffectBox::EndOfStep(TEffect effect, bool& Continue)
     return StepWait() ? TStepEnd::Next : TStepEnd::Gone;
 }
 
+// Frame k of an effect is due k pauses after its first frame, whatever the
+// drawing and the wake-ups took, so lateness never adds up from step to
+// step. A frame that is late is still shown, and the next pause is shorter.
 bool TEffectBox::StepWait()
 {
+    const GameClock& clock = GameClock::Instance();
+    // Pauses before any frame is shown count from now.
+    if (!FFramePresented)
+        FFrameDue = clock.NowMs();
+    FFrameDue += FWaitTime;
     if (FWait) {
-        PauseWithoutEvents(FWaitTime);
+        PauseUntil(FFrameDue);
         return true;
     }
     QPointer<TEffectBox> self(this);
-    Delay(FWaitTime, true);
+    Delay(static_cast<int>(std::max<std::int64_t>(FFrameDue - clock.NowMs(), 0)), true);
     return !self.isNull();
 }
 
@@ -186,6 +188,9 @@ void TEffectBox::ShowFrame(const QImage& frame)
 
 void TEffectBox::Present()
 {
+    // The first frame on the screen starts the effect's schedule.
+    if (!FFramePresented)
+        FFrameDue = GameClock::Instance().NowMs();
     FFramePresented = true;
     // While a frame covers the box, nothing beneath needs painting first.
     if (!testAttribute(Qt::WA_OpaquePaintEvent))

@@ -161,4 +161,6 @@ private:
     // What the box shows during an effect.
     QImage FCanvas;
     bool FFramePresented = false;
+    // Game time at which the current pause ends.
+    std::int64_t FFrameDue = 0;
 };

@@ -2,60 +2,45 @@
 
 #include <QFileInfo>
 #include <QMetaObject>
-#include <fluidsynth.h>
-
-#ifdef __linux__
-#include <dlfcn.h>
-#endif
+#include <algorithm>
+#include <cmath>
 
 namespace {
-void IgnoreLog(int, const char*, void*) {}
 
-#ifdef __linux__
-// ALSA prints its own errors (no card, no device) unless given a handler.
-// It is already loaded with FluidSynth, so it is looked up, not linked.
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-#endif
+// The live output's buffer. FluidSynth's default period of 64 frames would
+// make a buffer of under 2 ms, which desktop sound servers cannot keep fed;
+// about 100 ms plays without dropouts while the game animates.
+struct OutputDriver {
+    const char* Name;
+    int PeriodMs;
+    int Periods;
+};
 
-void SilenceLibraries()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-        fluid_set_log_function(level, IgnoreLog, nullptr);
-#ifdef __linux__
-    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD)) {
-        using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-        using SetHandler = int (*)(ErrorHandler);
-        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
-            set(IgnoreAlsaError);
-        dlclose(alsa);
-    }
-#endif
-}
-
-// Drivers that fail quickly and quietly without a sound card; JACK is left
-// out because its client may try to start a server.
+// Drivers that fail quickly and quietly without a sound card. The pulse
+// driver serves PulseAudio and PipeWire alike, and takes its whole buffer as
+// one period; ALSA's is periods × period. JACK is left out: its server sets
+// the buffer, and its client may try to start a server.
 #ifdef _WIN32
-const char* const AudioDrivers[] = {"wasapi", "dsound"};
+const OutputDriver AudioDrivers[] = {{"wasapi", 25, 4}, {"dsound", 25, 4}};
 #elif defined(__APPLE__)
-const char* const AudioDrivers[] = {"coreaudio"};
+const OutputDriver AudioDrivers[] = {{"coreaudio", 25, 4}};
 #else
-const char* const AudioDrivers[] = {"pulseaudio", "pipewire", "alsa"};
+const OutputDriver AudioDrivers[] = {{"pulseaudio", 100, 1}, {"alsa", 25, 4}};
 #endif
-}
+
+} // namespace
 
 TFluidSynthPlayer::TFluidSynthPlayer(const QString& renderFile) : RenderFile(renderFile) {}
 
 TFluidSynthPlayer::~TFluidSynthPlayer()
 {
+    if (Preparer.joinable())
+        Preparer.join();
     Close();
     if (Synth)
-        delete_fluid_synth(Synth);
+        Fluid->delete_synth(Synth);
     if (Settings)
-        delete_fluid_settings(Settings);
+        Fluid->delete_settings(Settings);
 }
 
 QString TFluidSynthPlayer::SoundFontPath()
@@ -73,32 +58,57 @@ QString TFluidSynthPlayer::SoundFontPath()
     return {};
 }
 
-bool TFluidSynthPlayer::EnsureSynth()
+void TFluidSynthPlayer::Prepare()
 {
-    if (Synth)
-        return true;
-    SilenceLibraries();
-    Settings = new_fluid_settings();
+    if (Prepared || Preparer.joinable())
+        return;
+    Preparer = std::thread([this] { SynthReady = LoadSynth(); });
+}
+
+bool TFluidSynthPlayer::FinishPreparing()
+{
+    if (Preparer.joinable())
+        Preparer.join();
+    else if (!Prepared)
+        SynthReady = LoadSynth();
+    Prepared = true;
+    return SynthReady;
+}
+
+// Runs on the worker thread of Prepare, or else on the caller's; touches
+// nothing but the library and the synthesiser it creates.
+bool TFluidSynthPlayer::LoadSynth()
+{
+    const QString soundFont = SoundFontPath();
+    if (soundFont.isEmpty())
+        return false;
+    Fluid = fluid::Library();
+    if (!Fluid)
+        return false;
+    Settings = Fluid->new_settings();
     if (!Settings)
         return false;
-    fluid_settings_setnum(Settings, "synth.gain", 0.5);
+    Fluid->settings_setnum(Settings, "synth.gain", 0.5);
     if (!RenderFile.isEmpty()) {
-        fluid_settings_setstr(Settings, "audio.file.name", RenderFile.toLocal8Bit().constData());
-        fluid_settings_setstr(Settings, "audio.file.type", "wav");
+        Fluid->settings_setstr(Settings, "audio.file.name", RenderFile.toLocal8Bit().constData());
+        Fluid->settings_setstr(Settings, "audio.file.type", "wav");
     }
-    Synth = new_fluid_synth(Settings);
-    return Synth != nullptr;
+    Synth = Fluid->new_synth(Settings);
+    return Synth && Fluid->synth_sfload(Synth, soundFont.toLocal8Bit().constData(), 1) != fluid::Failed;
 }
 
 bool TFluidSynthPlayer::StartOutput()
 {
     if (!RenderFile.isEmpty()) {
-        Renderer = new_fluid_file_renderer(Synth);
+        Renderer = Fluid->new_file_renderer(Synth);
         return Renderer != nullptr;
     }
-    for (const char* driver : AudioDrivers) {
-        fluid_settings_setstr(Settings, "audio.driver", driver);
-        Driver = new_fluid_audio_driver(Settings, Synth);
+    const double rate = SampleRate();
+    for (const OutputDriver& driver : AudioDrivers) {
+        Fluid->settings_setstr(Settings, "audio.driver", driver.Name);
+        Fluid->settings_setint(Settings, "audio.period-size", int(std::lround(rate * driver.PeriodMs / 1000)));
+        Fluid->settings_setint(Settings, "audio.periods", std::max(driver.Periods, 2));
+        Driver = Fluid->new_audio_driver(Settings, Synth);
         if (Driver)
             return true;
     }
@@ -108,11 +118,11 @@ bool TFluidSynthPlayer::StartOutput()
 void TFluidSynthPlayer::StopOutput()
 {
     if (Driver) {
-        delete_fluid_audio_driver(Driver);
+        Fluid->delete_audio_driver(Driver);
         Driver = nullptr;
     }
     if (Renderer) {
-        delete_fluid_file_renderer(Renderer);
+        Fluid->delete_file_renderer(Renderer);
         Renderer = nullptr;
     }
 }
@@ -120,22 +130,12 @@ void TFluidSynthPlayer::StopOutput()
 bool TFluidSynthPlayer::Open(const QString& fileName)
 {
     Close();
-    if (!QFileInfo(fileName).isFile())
+    const QFileInfo file(fileName);
+    if (!file.isFile() || file.size() > MaxMusicFileBytes)
         return false;
-    const QString soundFont = SoundFontPath();
-    if (soundFont.isEmpty() || !EnsureSynth())
+    if (!FinishPreparing())
         return false;
-    // Without a device the soundfont is not worth loading.
-    if (RenderFile.isEmpty()) {
-        if (!StartOutput())
-            return false;
-        StopOutput();
-    }
-    if (!SoundFontLoaded) {
-        if (fluid_synth_sfload(Synth, soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED)
-            return false;
-        SoundFontLoaded = true;
-    }
+    Fluid->synth_set_gain(Synth, float(Gain));
     FileName = fileName;
     // FluidSynth wants its output created after the player and deleted first.
     if (!StartPlayer() || !StartOutput()) {
@@ -145,17 +145,25 @@ bool TFluidSynthPlayer::Open(const QString& fileName)
     return true;
 }
 
+void TFluidSynthPlayer::SetGain(double gain)
+{
+    Gain = gain;
+    // Before the synthesiser exists (or while the worker creates it), Open applies it.
+    if (Prepared && Synth)
+        Fluid->synth_set_gain(Synth, float(Gain));
+}
+
 bool TFluidSynthPlayer::StartPlayer()
 {
     DeletePlayer();
-    fluid_player_t* player = new_fluid_player(Synth);
+    fluid::player_t* player = Fluid->new_player(Synth);
     if (!player)
         return false;
-    if (fluid_player_add(player, FileName.toLocal8Bit().constData()) != FLUID_OK) {
-        delete_fluid_player(player);
+    if (Fluid->player_add(player, FileName.toLocal8Bit().constData()) != fluid::Ok) {
+        Fluid->delete_player(player);
         return false;
     }
-    fluid_player_set_tick_callback(player, &TFluidSynthPlayer::OnTick, this);
+    Fluid->player_set_tick_callback(player, &TFluidSynthPlayer::OnTick, this);
     PastStart = false;
     EndReached = false;
     Player = player;
@@ -164,9 +172,9 @@ bool TFluidSynthPlayer::StartPlayer()
 
 void TFluidSynthPlayer::DeletePlayer()
 {
-    if (fluid_player_t* player = Player.exchange(nullptr)) {
-        fluid_player_stop(player);
-        delete_fluid_player(player);
+    if (fluid::player_t* player = Player.exchange(nullptr)) {
+        Fluid->player_stop(player);
+        Fluid->delete_player(player);
     }
 }
 
@@ -176,7 +184,7 @@ bool TFluidSynthPlayer::Rewind()
     EndReached = false;
     // In the grace period after its last note the player still runs and
     // can seek; later it needs replacing, with the output stopped meanwhile.
-    if (fluid_player_get_status(Player) == FLUID_PLAYER_PLAYING && fluid_player_seek(Player, 0) == FLUID_OK)
+    if (Fluid->player_get_status(Player) == fluid::PlayerPlaying && Fluid->player_seek(Player, 0) == fluid::Ok)
         return true;
     StopOutput();
     return StartPlayer() && StartOutput();
@@ -191,7 +199,7 @@ bool TFluidSynthPlayer::Play()
     if (EndReached && !Rewind())
         return false;
     ++Generation;
-    if (fluid_player_play(Player) != FLUID_OK)
+    if (Fluid->player_play(Player) != fluid::Ok)
         return false;
     Playing = true;
     return true;
@@ -204,8 +212,8 @@ void TFluidSynthPlayer::Stop()
     if (!Player)
         return;
     const bool wasPlaying = IsPlaying();
-    fluid_player_stop(Player);
-    fluid_synth_all_sounds_off(Synth, -1);
+    Fluid->player_stop(Player);
+    Fluid->synth_all_sounds_off(Synth, -1);
     ++Generation;
     Playing = false;
     if (wasPlaying)
@@ -218,6 +226,10 @@ void TFluidSynthPlayer::Close()
     // The output goes first, so that no rendering thread still runs the player.
     StopOutput();
     DeletePlayer();
+    // The next piece starts from a quiet synthesiser: no reverberation of
+    // this one, no controllers left over.
+    if (Prepared && Synth)
+        Fluid->synth_system_reset(Synth);
     Playing = false;
     EndReached = false;
 }
@@ -227,9 +239,9 @@ int TFluidSynthPlayer::RenderFrames(int frames)
     if (!Renderer)
         return 0;
     int period = 64;
-    fluid_settings_getint(Settings, "audio.period-size", &period);
+    Fluid->settings_getint(Settings, "audio.period-size", &period);
     int done = 0;
-    while (done < frames && fluid_file_renderer_process_block(Renderer) == FLUID_OK)
+    while (done < frames && Fluid->file_renderer_process_block(Renderer) == fluid::Ok)
         done += period;
     return done;
 }
@@ -237,8 +249,8 @@ int TFluidSynthPlayer::RenderFrames(int frames)
 int TFluidSynthPlayer::SampleRate() const
 {
     double rate = 44100;
-    if (Settings)
-        fluid_settings_getnum(Settings, "synth.sample-rate", &rate);
+    if (Prepared && Settings)
+        Fluid->settings_getnum(Settings, "synth.sample-rate", &rate);
     return static_cast<int>(rate);
 }
 
@@ -247,10 +259,10 @@ int TFluidSynthPlayer::SampleRate() const
 int TFluidSynthPlayer::OnTick(void* data, int tick)
 {
     auto* self = static_cast<TFluidSynthPlayer*>(data);
-    fluid_player_t* player = self->Player.load();
+    fluid::player_t* player = self->Player.load();
     if (!player || self->EndReached)
-        return FLUID_OK;
-    const int total = fluid_player_get_total_ticks(player);
+        return fluid::Ok;
+    const int total = self->Fluid->player_get_total_ticks(player);
     if (tick < total)
         self->PastStart = true; // a rewind has taken effect
     else if (total > 0 && self->PastStart) {
@@ -258,7 +270,7 @@ int TFluidSynthPlayer::OnTick(void* data, int tick)
         const int generation = self->Generation;
         QMetaObject::invokeMethod(self, [self, generation] { self->PieceEnded(generation); }, Qt::QueuedConnection);
     }
-    return FLUID_OK;
+    return fluid::Ok;
 }
 
 void TFluidSynthPlayer::PieceEnded(int generation)

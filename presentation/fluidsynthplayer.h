@@ -1,14 +1,16 @@
 #pragma once
 
+#include "presentation/fluidsynthlibrary.h"
 #include "presentation/musicplayer.h"
 
 #include <QObject>
 #include <atomic>
-#include <fluidsynth/types.h>
+#include <thread>
 
-// Plays MIDI files through FluidSynth with a General MIDI soundfont. Without
-// a soundfont or an audio device Open fails at once and quietly. The
-// soundfont is loaded by the first successful Open, not at start-up.
+// Plays MIDI files through FluidSynth with a General MIDI soundfont. The
+// library is loaded and the soundfont read by Prepare on a worker thread,
+// or else by the first Open. Without the library, a soundfont or an audio
+// device Open fails at once and quietly.
 class TFluidSynthPlayer : public QObject, public TMusicPlayer {
     Q_OBJECT
 public:
@@ -17,11 +19,13 @@ public:
     explicit TFluidSynthPlayer(const QString& renderFile = QString());
     ~TFluidSynthPlayer() override;
 
+    void Prepare() override;
     bool Open(const QString& fileName) override;
     bool Play() override;
     bool IsPlaying() const override;
     void Stop() override;
     void Close() override;
+    void SetGain(double gain) override;
 
     // Render mode only: synthesises at least that many frames into the
     // file, in whole periods; returns how many it wrote.
@@ -32,7 +36,10 @@ public:
     static QString SoundFontPath();
 
 private:
-    bool EnsureSynth();
+    // Loads the library, creates the synthesiser and reads the soundfont;
+    // false when any of them is missing.
+    bool LoadSynth();
+    bool FinishPreparing();
     bool StartOutput();
     void StopOutput();
     bool StartPlayer();
@@ -43,12 +50,17 @@ private:
 
     QString RenderFile;
     QString FileName;
-    fluid_settings_t* Settings = nullptr;
-    fluid_synth_t* Synth = nullptr;
-    fluid_audio_driver_t* Driver = nullptr;
-    fluid_file_renderer_t* Renderer = nullptr;
-    std::atomic<fluid_player_t*> Player{nullptr};
-    bool SoundFontLoaded = false;
+    double Gain = 0.5;
+    const fluid::Api* Fluid = nullptr;
+    fluid::settings_t* Settings = nullptr;
+    fluid::synth_t* Synth = nullptr;
+    fluid::audio_driver_t* Driver = nullptr;
+    fluid::file_renderer_t* Renderer = nullptr;
+    std::atomic<fluid::player_t*> Player{nullptr};
+    // Runs LoadSynth in the background; joined before the synthesiser is used.
+    std::thread Preparer;
+    bool Prepared = false;
+    bool SynthReady = false;
     bool Playing = false;
     std::atomic<bool> PastStart{false};
     std::atomic<bool> EndReached{false};

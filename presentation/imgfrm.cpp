@@ -2,11 +2,13 @@
 
 #include "campaign/gamestate.h"
 #include "platform/appfolder.h"
+#include "presentation/fluidsynthplayer.h"
 #include "presentation/silentplayer.h"
 
-#ifdef KORVANTIS_HAVE_FLUIDSYNTH
-#include "presentation/fluidsynthplayer.h"
-#endif
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 MusicPlayerFactory& PlayerFactory()
@@ -15,19 +17,16 @@ MusicPlayerFactory& PlayerFactory()
     return factory;
 }
 
-std::unique_ptr<TMusicPlayer> MakeGamePlayer()
-{
-#ifdef KORVANTIS_HAVE_FLUIDSYNTH
-    return std::make_unique<TFluidSynthPlayer>();
-#else
-    return std::make_unique<TSilentPlayer>();
-#endif
-}
+std::unique_ptr<TMusicPlayer> MakeGamePlayer() { return std::make_unique<TFluidSynthPlayer>(); }
+
+// The synthesiser's gain per volume step. Step 3 is the game's original
+// loudness; the loudest keeps the peaks of "main.mid" below full scale.
+constexpr double MusicGains[Timgfrm::MusicVolumeSteps] = {0.125, 0.2, 0.315, 0.5, 0.79};
+static_assert(MusicGains[Timgfrm::DefaultMusicVolume] == 0.5);
 }
 
 Timgfrm::Timgfrm(QWidget* parent) : QWidget(parent)
 {
-    setupUi(this);
     setObjectName(QStringLiteral("imgfrm"));
     tm = new QTimer(this);
     tm->setObjectName(QStringLiteral("tm"));
@@ -37,7 +36,26 @@ Timgfrm::Timgfrm(QWidget* parent) : QWidget(parent)
     if (!mplayer)
         mplayer = std::make_unique<TSilentPlayer>();
     AttachNotify();
+    mplayer->SetGain(MusicGains[Volume]);
     FormCreate();
+    // The player gets ready once the first window is on the screen, so
+    // that the music starts without delay yet start-up is not slowed.
+    qApp->installEventFilter(this);
+}
+
+bool Timgfrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched != this) {
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { mplayer->Prepare(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Timgfrm::SetMusicVolume(int step)
+{
+    Volume = std::clamp(step, 0, MusicVolumeSteps - 1);
+    mplayer->SetGain(MusicGains[Volume]);
 }
 
 // Closing the player ends the music with the store.
@@ -70,8 +88,10 @@ void Timgfrm::PlayMusic(const QString& fileName, bool loop)
     if (!BgmEnabled || fileName.isEmpty())
         return;
     StopMusic();
-    // No device, no soundfont or no file: the game goes on in silence.
-    if (!mplayer->Open(ApplicationFolder() + fileName))
+    // No device, no soundfont, no file or an outsize one: the game goes on
+    // in silence.
+    const QString path = ApplicationFolder() + fileName;
+    if (QFileInfo(path).size() > MaxMusicFileBytes || !mplayer->Open(path))
         return;
     if (!mplayer->Play())
         mplayer->Close();
@@ -99,8 +119,6 @@ void Timgfrm::ApplyBgmSetting()
         StopMusic();
 }
 
-void Timgfrm::SetMusicVolume(int step) { MusicVolume = step; }
-
 void Timgfrm::mplayerNotify(TPlayCompletion completion)
 {
     if (LoopMusic && completion == TPlayCompletion::Finished)
@@ -114,16 +132,27 @@ void Timgfrm::tmTimer()
         mplayer->Play();
 }
 
+const Ui::Timgfrm& Timgfrm::Pictures() const
+{
+    if (!PictureForm) {
+        PictureForm = std::make_unique<Ui::Timgfrm>();
+        PictureForm->setupUi(const_cast<Timgfrm*>(this));
+    }
+    return *PictureForm;
+}
+
 QPixmap Timgfrm::CardPicture(int kind) const
 {
-    const QLabel* const cards[] = {card1,       card2,        card3,       card4,         card5,       card6,
-                                   card7,       card8,        card9,       cardtenmei,    cardchokumei, cardtoubatu,
-                                   cardgyakuzoku, cardhukuhei, cardkakei,  cardikkiuchi, cardtensi};
+    const Ui::Timgfrm& p = Pictures();
+    const QLabel* const cards[] = {p.card1,         p.card2,       p.card3,     p.card4,        p.card5,
+                                   p.card6,         p.card7,       p.card8,     p.card9,        p.cardtenmei,
+                                   p.cardchokumei,  p.cardtoubatu, p.cardgyakuzoku, p.cardhukuhei, p.cardkakei,
+                                   p.cardikkiuchi,  p.cardtensi};
     if (kind < 1 || kind > 17)
         return {};
     return cards[kind - 1]->pixmap();
 }
 
-QPixmap Timgfrm::Chara1Picture() const { return chara1->pixmap(); }
-QPixmap Timgfrm::Chara2Picture() const { return chara2->pixmap(); }
-QPixmap Timgfrm::BlackPicture() const { return imgblack->pixmap(); }
+QPixmap Timgfrm::Chara1Picture() const { return Pictures().chara1->pixmap(); }
+QPixmap Timgfrm::Chara2Picture() const { return Pictures().chara2->pixmap(); }
+QPixmap Timgfrm::BlackPicture() const { return Pictures().imgblack->pixmap(); }

@@ -10,8 +10,9 @@
 #include <memory>
 
 // The hidden store of the battle window's pictures and the player of the
-// background music. Created once at start-up and never shown.
-class Timgfrm : public QWidget, public Ui::Timgfrm {
+// background music. Created once at start-up and never shown; its pictures
+// are built from the form when they are first asked for.
+class Timgfrm : public QWidget {
     Q_OBJECT
 public:
     explicit Timgfrm(QWidget* parent = nullptr);
@@ -21,10 +22,13 @@ public:
     void StopMusic();
     void ApplyBgmSetting();
 
-    // Music volume in steps from quiet (0) to loud (MusicVolumeSteps - 1).
+    // Music loudness in steps, 0 the quietest; the default is the game's
+    // original loudness. Out-of-range steps are clamped. Takes effect at
+    // once and for every later play.
     static constexpr int MusicVolumeSteps = 5;
-    static constexpr int DefaultMusicVolume = 2;
+    static constexpr int DefaultMusicVolume = 3;
     void SetMusicVolume(int step);
+    int MusicVolume() const { return Volume; }
 
     // Copies of the stored pictures: card kinds 1..17 (a null picture for
     // any other kind), the two portraits and the black picture.
@@ -46,10 +50,15 @@ public:
     void mplayerNotify(TPlayCompletion completion);
     void tmTimer();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FormCreate();
     void AttachNotify();
+    const Ui::Timgfrm& Pictures() const;
 
     std::unique_ptr<TMusicPlayer> mplayer;
-    int MusicVolume = DefaultMusicVolume;
+    mutable std::unique_ptr<Ui::Timgfrm> PictureForm;
+    int Volume = DefaultMusicVolume;
 };

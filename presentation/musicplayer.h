@@ -4,6 +4,10 @@
 #include <functional>
 #include <memory>
 
+// Music files above this size are refused unread: a real piece is a few
+// kilobytes, and a player would read the whole file into memory.
+constexpr qint64 MaxMusicFileBytes = 16 * 1024 * 1024;
+
 // How a play command ended: the piece played to its end, or it was stopped,
 // replaced or failed.
 enum class TPlayCompletion { Finished, Aborted };
@@ -16,6 +20,9 @@ public:
 
     virtual ~TMusicPlayer() = default;
 
+    // Gets ready for a quick first Open without blocking the caller, for
+    // instance on a worker thread; Open finishes what is still under way.
+    virtual void Prepare() {}
     // Opens the device with the file; false leaves the player closed.
     virtual bool Open(const QString& fileName) = 0;
     // Plays in the background. A play that starts at the end of the piece
@@ -27,6 +34,9 @@ public:
     virtual void Stop() = 0;
     // Stops and releases the device; the player may be opened again.
     virtual void Close() = 0;
+    // Loudness as a factor of the synthesiser's output; takes effect at
+    // once and lasts for later plays.
+    virtual void SetGain(double) {}
 
     // Receives the completion of every play; an empty handler silences them.
     void SetCompletionHandler(CompletionHandler handler) { OnCompletion = std::move(handler); }

@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libfluidsynth-dev timgm6mb-soundfont
+  libfluidsynth3 timgm6mb-soundfont
   fonts-ipafont-mincho fonts-ipafont-gothic
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev desktop-file-utils appstream)
+  packages+=(libgtest-dev desktop-file-utils appstream
+    pipewire pipewire-pulse wireplumber pulseaudio pulseaudio-utils dbus)
 fi
 
 missing=()

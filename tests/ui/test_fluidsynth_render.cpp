@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -130,6 +131,8 @@ private slots:
     {
         if (TFluidSynthPlayer::SoundFontPath().isEmpty())
             QSKIP("no General MIDI soundfont installed");
+        if (!fluid::Library())
+            QSKIP("no FluidSynth library installed");
         QFile mid(MainMid());
         QVERIFY(mid.open(QIODevice::ReadOnly));
         const QByteArray midi = mid.readAll();
@@ -216,6 +219,36 @@ private slots:
         QVERIFY(late > 0.01);
         if (qEnvironmentVariableIsSet("KORVANTIS_KEEP_WAV"))
             QFile::copy(wavPath, qEnvironmentVariable("KORVANTIS_KEEP_WAV"));
+    }
+
+    void outsizeFileIsRefusedUnread()
+    {
+        if (TFluidSynthPlayer::SoundFontPath().isEmpty())
+            QSKIP("no General MIDI soundfont installed");
+        if (!fluid::Library())
+            QSKIP("no FluidSynth library installed");
+        QTemporaryDir dir;
+        QFile huge(dir.filePath(QStringLiteral("main.mid")));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QFile mid(MainMid());
+        QVERIFY(mid.open(QIODevice::ReadOnly));
+        huge.write(mid.readAll()); // a real piece, followed by a gigabyte of nothing
+        QVERIFY(huge.resize(qint64(1) << 30));
+        huge.close();
+
+        TFluidSynthPlayer player(dir.filePath(QStringLiteral("out.wav")));
+        QVERIFY(player.Open(MainMid())); // the synthesiser is up, the limit is the file's
+        player.Close();
+        rusage before {};
+        getrusage(RUSAGE_SELF, &before);
+        QVERIFY(!player.Open(huge.fileName()));
+        QVERIFY(!player.Play());
+        QVERIFY(player.RenderFrames(player.SampleRate()) == 0);
+        QVERIFY(!player.IsPlaying());
+        rusage after {};
+        getrusage(RUSAGE_SELF, &after);
+        QVERIFY2(after.ru_maxrss - before.ru_maxrss < 16 * 1024,
+                 qPrintable(QStringLiteral("peak memory grew by %1 KiB").arg(after.ru_maxrss - before.ru_maxrss)));
     }
 
     void withoutSoundCardOpensQuicklyOrPlays()

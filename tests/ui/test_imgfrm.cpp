@@ -282,6 +282,31 @@ private slots:
         QCOMPARE(Record.Plays, 0);
     }
 
+    void outsizeFileIsNeverOpened_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("16 MiB, the most a piece may have") << MaxMusicFileBytes << true;
+        QTest::newRow("one byte more") << MaxMusicFileBytes + 1 << false;
+        QTest::newRow("4 GiB") << (qint64(4) << 30) << false;
+    }
+    void outsizeFileIsNeverOpened()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, opened);
+        QTemporaryDir folder;
+        QFile huge(folder.filePath(QStringLiteral("main.mid")));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.write("MThd") == 4);
+        QVERIFY(huge.resize(bytes)); // sparse: costs no disk
+        huge.close();
+        SetApplicationFolder(folder.path());
+        Store->PlayMusic(QStringLiteral("main.mid"), true);
+        QCOMPARE(Record.Calls.contains(QStringLiteral("Open main.mid")), opened);
+        QCOMPARE(Current->IsPlaying(), opened);
+        QCOMPARE(Store->MusicFile, QStringLiteral("main.mid"));
+    }
+
     void endOfPiece_data()
     {
         QTest::addColumn<bool>("loop");

@@ -1,0 +1,116 @@
+#include "presentation/fluidsynthlibrary.h"
+
+#include <QLibrary>
+#include <QStringList>
+
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
+
+namespace fluid {
+namespace {
+
+void IgnoreLog(int, const char*, void*) {}
+
+#ifdef __linux__
+// ALSA prints its own errors (no card, no device) unless given a handler.
+// It comes in with FluidSynth, so it is looked up, not linked.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa()
+{
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD)) {
+        using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(ErrorHandler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(IgnoreAlsaError);
+        dlclose(alsa);
+    }
+}
+#endif
+
+template <typename Function>
+bool Resolve(QLibrary& library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(library.resolve(name));
+    return function != nullptr;
+}
+
+bool ResolveAll(QLibrary& library, Api& api)
+{
+    // Every lookup runs, so that one missing function leaves no half-filled table in use.
+    bool ok = true;
+    ok &= Resolve(library, "fluid_set_log_function", api.set_log_function);
+    ok &= Resolve(library, "new_fluid_settings", api.new_settings);
+    ok &= Resolve(library, "delete_fluid_settings", api.delete_settings);
+    ok &= Resolve(library, "fluid_settings_setstr", api.settings_setstr);
+    ok &= Resolve(library, "fluid_settings_setnum", api.settings_setnum);
+    ok &= Resolve(library, "fluid_settings_getnum", api.settings_getnum);
+    ok &= Resolve(library, "fluid_settings_setint", api.settings_setint);
+    ok &= Resolve(library, "fluid_settings_getint", api.settings_getint);
+    ok &= Resolve(library, "new_fluid_synth", api.new_synth);
+    ok &= Resolve(library, "delete_fluid_synth", api.delete_synth);
+    ok &= Resolve(library, "fluid_synth_sfload", api.synth_sfload);
+    ok &= Resolve(library, "fluid_synth_all_sounds_off", api.synth_all_sounds_off);
+    ok &= Resolve(library, "fluid_synth_system_reset", api.synth_system_reset);
+    ok &= Resolve(library, "fluid_synth_set_gain", api.synth_set_gain);
+    ok &= Resolve(library, "new_fluid_audio_driver", api.new_audio_driver);
+    ok &= Resolve(library, "delete_fluid_audio_driver", api.delete_audio_driver);
+    ok &= Resolve(library, "new_fluid_file_renderer", api.new_file_renderer);
+    ok &= Resolve(library, "delete_fluid_file_renderer", api.delete_file_renderer);
+    ok &= Resolve(library, "fluid_file_renderer_process_block", api.file_renderer_process_block);
+    ok &= Resolve(library, "new_fluid_player", api.new_player);
+    ok &= Resolve(library, "delete_fluid_player", api.delete_player);
+    ok &= Resolve(library, "fluid_player_add", api.player_add);
+    ok &= Resolve(library, "fluid_player_set_tick_callback", api.player_set_tick_callback);
+    ok &= Resolve(library, "fluid_player_play", api.player_play);
+    ok &= Resolve(library, "fluid_player_stop", api.player_stop);
+    ok &= Resolve(library, "fluid_player_seek", api.player_seek);
+    ok &= Resolve(library, "fluid_player_get_status", api.player_get_status);
+    ok &= Resolve(library, "fluid_player_get_total_ticks", api.player_get_total_ticks);
+    return ok;
+}
+
+const Api* Load()
+{
+    // Version 3 of the library's interface (FluidSynth 2.2 and later) has
+    // every function above; the unversioned name serves other systems.
+#ifdef _WIN32
+    const QStringList names = {QStringLiteral("libfluidsynth-3"), QStringLiteral("fluidsynth")};
+#else
+    const QStringList names = {QStringLiteral("fluidsynth")};
+#endif
+    // Kept loaded to the end of the program, and never destroyed: it may
+    // be created on a worker thread that is long gone by then.
+    static QLibrary& library = *new QLibrary;
+    static Api api;
+    for (const QString& name : names) {
+#ifdef _WIN32
+        library.setFileName(name);
+#else
+        library.setFileNameAndVersion(name, 3);
+#endif
+        if (!library.load())
+            continue;
+        if (ResolveAll(library, api)) {
+            for (int level = 0; level < LogLevels; ++level)
+                api.set_log_function(level, IgnoreLog, nullptr);
+#ifdef __linux__
+            SilenceAlsa();
+#endif
+            return &api;
+        }
+        library.unload();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const Api* Library()
+{
+    static const Api* const api = Load();
+    return api;
+}
+
+} // namespace fluid

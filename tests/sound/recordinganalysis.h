@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// Measures on an interleaved stereo recording of the null sink, in frames.
+namespace RecordingAnalysis {
+
+constexpr int Channels = 2;
+// Louder than this (about -54 dBFS) is sound; the silent stream that keeps
+// the sink running adds exact zeros.
+constexpr float SoundLevel = 0.002f;
+
+// First frame at or after `from` with sound; `end` when there is none.
+std::size_t Onset(const std::vector<float>& samples, std::size_t from, std::size_t end);
+
+// Loudest sample of the frames [from, to).
+float Peak(const std::vector<float>& samples, std::size_t from, std::size_t to);
+
+struct Gaps {
+    int Count = 0;
+    std::size_t SilentFrames = 0;
+};
+// Dropouts: runs of at least `minFrames` frames of digital silence.
+Gaps FindGaps(const std::vector<float>& samples, std::size_t from, std::size_t to, std::size_t minFrames);
+
+// Loudness in windows of `window` frames, `count` of them from `from`.
+std::vector<double> Envelope(const std::vector<float>& samples, std::size_t from, std::size_t window, int count);
+// Pearson correlation of two envelopes of the same length.
+double Correlation(const std::vector<double>& a, const std::vector<double>& b);
+
+} // namespace RecordingAnalysis

@@ -1,0 +1,182 @@
+// The background music through real desktop sound servers: a private
+// PipeWire and a private PulseAudio, each with a null sink whose monitor is
+// recorded. The game's own store and player play "main.mid" while effects
+// animate; the piece must be heard without dropouts, BGM off must silence
+// the sink, and BGM on must bring the piece back from its beginning.
+#include "campaign/gamestate.h"
+#include "presentation/effectbox.h"
+#include "presentation/fluidsynthplayer.h"
+#include "presentation/imgfrm.h"
+#include "privatesoundserver.h"
+#include "recordinganalysis.h"
+#include "support/gamefixture.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QTest>
+#include <algorithm>
+
+using namespace RecordingAnalysis;
+
+Q_DECLARE_METATYPE(PrivateSoundServer::Kind)
+
+namespace {
+constexpr int Rate = PrivateSoundServer::RecordRate;
+std::size_t Frames(double seconds) { return std::size_t(seconds * Rate); }
+
+// A battle-sized stand-in for the game's animation: card effects, one after
+// the other, on a shown window.
+class Animation {
+public:
+    Animation() : Box(&Window)
+    {
+        Window.resize(632, 220);
+        Box.setGeometry(0, 0, 80, 100);
+        Card = QPixmap(80, 100);
+        QPainter(&Card).fillRect(Card.rect(), Qt::darkRed);
+        Window.show();
+    }
+    void Step()
+    {
+        Box.show();
+        if (++Count % 2)
+            Box.FadeIn(Card, false);
+        else
+            Box.CenterStretch(Card, emShow, eaHorizontal, Qt::black, 5);
+        Box.hide();
+    }
+
+private:
+    QWidget Window;
+    TEffectBox Box;
+    QPixmap Card;
+    int Count = 0;
+};
+} // namespace
+
+class TestSoundServers : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitializeTestApplication(); }
+
+    void musicThroughServer_data()
+    {
+        QTest::addColumn<PrivateSoundServer::Kind>("kind");
+        QTest::newRow("PipeWire") << PrivateSoundServer::Kind::PipeWire;
+        QTest::newRow("PulseAudio") << PrivateSoundServer::Kind::PulseAudio;
+    }
+    void musicThroughServer()
+    {
+        QFETCH(PrivateSoundServer::Kind, kind);
+        if (TFluidSynthPlayer::SoundFontPath().isEmpty())
+            QFAIL("no General MIDI soundfont installed (scripts/install-deps.sh installs it)");
+        PrivateSoundServer server(kind);
+        QString error;
+        QVERIFY2(server.Start(error), qPrintable(error));
+        server.UseInThisProcess();
+        QVERIFY2(server.StartRecording(error), qPrintable(error));
+        Server = &server;
+
+        Animation animation;
+        BgmEnabled = true;
+        Timgfrm store;
+        const std::size_t playMark = Mark();
+        store.PlayMusic(QStringLiteral("main.mid"), true);
+        QVERIFY2(RecordUntil(playMark + Frames(3)), "the recording stalled");
+        const std::size_t onset = Onset(Samples(), playMark, Mark());
+        QVERIFY2(onset < Mark(), qPrintable(server.Name() + QStringLiteral(": no sound in the first 3 s")));
+
+        // At least 15 s of the piece, with the game animating meanwhile.
+        QVERIFY2(RecordUntil(onset + Frames(16), &animation), "the recording stalled");
+        const std::size_t stopMark = Mark();
+        Keep(playMark);
+        const Gaps gaps = FindGaps(Samples(), onset, stopMark, Frames(0.002));
+        const double silentShare = double(gaps.SilentFrames) / double(stopMark - onset);
+        qInfo("%s: sound %.0f ms after the play, %.1f s played, %d gaps, %.3f %% silent, peak %.3f",
+              qPrintable(server.Name()), (onset - playMark) * 1000.0 / Rate, double(stopMark - onset) / Rate,
+              gaps.Count, silentShare * 100, Peak(Samples(), onset, stopMark));
+        QVERIFY2(silentShare < 0.005, qPrintable(QStringLiteral("%1 % of the piece was silent").arg(silentShare * 100)));
+
+        // BGM off: the sink falls silent, after at most what was buffered.
+        BgmEnabled = false;
+        store.ApplyBgmSetting();
+        const std::size_t offMark = Mark(); // after the stop: the recording lags it
+        QVERIFY2(RecordUntil(offMark + Frames(2.5)), "the recording stalled");
+        const float offPeak = Peak(Samples(), offMark + Frames(0.5), offMark + Frames(2.5));
+        QVERIFY2(offPeak <= SoundLevel, qPrintable(QStringLiteral("still sounding after BGM off: peak %1").arg(offPeak)));
+
+        // BGM on: the piece starts again from its beginning.
+        BgmEnabled = true;
+        const std::size_t onMark = Mark();
+        store.ApplyBgmSetting();
+        QVERIFY2(RecordUntil(onMark + Frames(3)), "the recording stalled");
+        const std::size_t again = Onset(Samples(), onMark, Mark());
+        QVERIFY2(again < Mark(), "no sound after BGM on");
+        QVERIFY2(RecordUntil(again + Frames(4)), "the recording stalled");
+        Keep(playMark);
+        // The envelopes of three seconds, aligned within 300 ms either way:
+        // a quiet first moment may hide the exact onset of either play.
+        const auto envelope = [&](std::size_t from) { return Envelope(Samples(), from, Frames(0.02), 150); };
+        const auto opening = envelope(onset);
+        const auto reopening = envelope(again);
+        double sameOpening = -1;
+        for (std::size_t lag = 0; lag <= Frames(0.3); lag += Frames(0.005))
+            sameOpening = std::max({sameOpening, Correlation(opening, envelope(again + lag)),
+                                    Correlation(envelope(onset + lag), reopening)});
+        qInfo("%s: after BGM on, sound %.0f ms later; opening envelopes correlate %.3f", qPrintable(server.Name()),
+              (again - onMark) * 1000.0 / Rate, sameOpening);
+        QVERIFY2(sameOpening > 0.9, qPrintable(QStringLiteral("not the piece's opening: correlation %1").arg(sameOpening)));
+
+        store.StopMusic();
+        Server = nullptr;
+    }
+
+private:
+    // For a look at a failure: the recording from the play on, as raw
+    // 32-bit float stereo at 44.1 kHz.
+    void Keep(std::size_t playMark)
+    {
+        if (!qEnvironmentVariableIsSet("KORVANTIS_KEEP_RECORDING"))
+            return;
+        QFile file(qEnvironmentVariable("KORVANTIS_KEEP_RECORDING") + QLatin1Char('-') + Server->Name() + ".raw");
+        if (file.open(QIODevice::WriteOnly))
+            file.write(reinterpret_cast<const char*>(Samples().data() + playMark * Channels),
+                       qint64((Samples().size() - playMark * Channels) * sizeof(float)));
+    }
+
+    const std::vector<float>& Samples() const { return Server->Samples(); }
+    std::size_t Mark()
+    {
+        QCoreApplication::processEvents();
+        Server->Collect();
+        return Samples().size() / Channels;
+    }
+
+    // Waits for the recording itself to reach a frame, animating meanwhile
+    // if asked; false when it stops growing.
+    bool RecordUntil(std::size_t frame, Animation* animation = nullptr)
+    {
+        QElapsedTimer stalled;
+        stalled.start();
+        std::size_t last = Mark();
+        while (last < frame) {
+            if (animation)
+                animation->Step();
+            else
+                QTest::qWait(20);
+            const std::size_t now = Mark();
+            if (now != last)
+                stalled.restart();
+            else if (stalled.elapsed() > 10000)
+                return false;
+            last = now;
+        }
+        return true;
+    }
+
+    PrivateSoundServer* Server = nullptr;
+};
+
+QTEST_MAIN(TestSoundServers)
+#include "test_sound_servers.moc"
