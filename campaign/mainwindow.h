@@ -23,6 +23,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void FormCreate();
@@ -36,7 +37,12 @@ private:
     void Contents1Click();
     void About1Click();
     void Exit1Click();
+    void AddLanguageMenu();
+    void LanguageClick(QAction* action);
 
     bool TitleShown = false;
     HelpViewer* Help = nullptr;
+    QMenu* Language1 = nullptr;
+    QAction* Japanese1 = nullptr;
+    QAction* English1 = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "campaign/frmwait.h"
 #include "campaign/mainwindow.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "presentation/imgfrm.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ void InitializeApplication()
     QApplication::setApplicationDisplayName(QStringLiteral("Korvantis"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
     InstallFontSubstitutions();
+    ApplyLanguage(LoadLanguage());
 }
 
 void CreateGameWindows()

@@ -11,6 +11,7 @@
 #include "campaign/startup.h"
 #include "platform/delay.h"
 #include "platform/random.h"
+#include "platform/language.h"
 
 namespace {
 
@@ -95,8 +96,8 @@ void Turn::Invasion(int invader)
 {
     TKokka& attacker = *Kokka[invader];
     frmwait->ClearInfo();
-    frmwait->cominfo1->setText(QString::fromStdString(attacker.KokkaName)
-                               + QStringLiteral("軍が我が領内に侵攻しつつあります!"));
+    frmwait->cominfo1->setText(
+        QCoreApplication::translate("Turn", "%1軍が我が領内に侵攻しつつあります!").arg(NameText(attacker.KokkaName)));
     {
         DisabledWindow disabled(&MainWindow);
         frmwait->show();
@@ -159,7 +160,7 @@ void Turn::Recruitment()
         std::string name;
         std::int32_t shouki = 0;
         if (!Kokka[n]->IsFallen() && Kokka[n]->Recruit(name, shouki, false))
-            ShowTouyou(n, QString::fromStdString(name), shouki);
+            ShowTouyou(n, NameText(name), shouki);
     }
 }
 

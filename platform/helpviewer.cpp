@@ -13,10 +13,10 @@
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), Browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Korvantis ヘルプ"));
+    setWindowTitle(tr("Korvantis ヘルプ"));
     Browser->setObjectName(QStringLiteral("HelpBrowser"));
     Browser->setOpenExternalLinks(false);
-    Browser->setStyleSheet(QStringLiteral("font: 16px \"ＭＳ Ｐゴシック\";"));
+    Browser->setStyleSheet(tr("font: 16px \"ＭＳ Ｐゴシック\";"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser);
@@ -27,8 +27,8 @@ bool HelpViewer::ShowContext(const QString& fileName, int context)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("ヘルプ"),
-                        QStringLiteral("ヘルプファイル \"%1\" を開けません。").arg(QFileInfo(fileName).fileName()),
+        QMessageBox box(QMessageBox::Warning, tr("ヘルプ"),
+                        tr("ヘルプファイル \"%1\" を開けません。").arg(QFileInfo(fileName).fileName()),
                         QMessageBox::Ok, parentWidget());
         box.setObjectName(QStringLiteral("HelpErrorBox"));
         box.exec();

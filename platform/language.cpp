@@ -1,0 +1,59 @@
+#include "platform/language.h"
+
+#include "campaign/rules/texts.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+const QString LanguageKey = QStringLiteral("language");
+
+Language Current = Language::Japanese;
+QTranslator* English = nullptr;
+
+std::string TranslateForRules(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
+} // namespace
+
+Language LoadLanguage()
+{
+    QSettings settings;
+    return settings.value(LanguageKey).toString() == QStringLiteral("en") ? Language::English : Language::Japanese;
+}
+
+void SaveLanguage(Language language)
+{
+    QSettings settings;
+    settings.setValue(LanguageKey, language == Language::English ? QStringLiteral("en") : QStringLiteral("ja"));
+}
+
+void ApplyLanguage(Language language)
+{
+    SetTextTranslator(TranslateForRules);
+    if (!English) {
+        English = new QTranslator(qApp);
+        if (!English->load(QStringLiteral(":/i18n/korvantis_en.qm")))
+            qWarning("The English translation is missing from the resources.");
+    }
+    Current = language;
+    // Removing or installing the translator sends every window a language
+    // change, on which each one sets its words again. The forms' style
+    // sheets are translated too: English names Latin faces.
+    QCoreApplication::removeTranslator(English);
+    if (language == Language::English)
+        QCoreApplication::installTranslator(English);
+}
+
+Language CurrentLanguage() { return Current; }
+
+QString HelpFileName()
+{
+    return Current == Language::English ? QStringLiteral("Korvantis-en.hlp") : QStringLiteral("Korvantis.hlp");
+}
+
+QString NameText(const std::string& name) { return QString::fromStdString(TranslateName(name)); }
