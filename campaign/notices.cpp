@@ -62,24 +62,23 @@ public:
 
 QString KokkaName(int kokkaNo) { return NameText(Kokka[kokkaNo]->KokkaName); }
 
-QString Tr(const char* source) { return QCoreApplication::translate("Notices", source); }
-
 } // namespace
 
 QString RosterLine(std::int32_t shouki, const QString& name, bool kunshu)
 {
-    return Tr("  %1     %2").arg(shouki).arg(name) + (kunshu ? Tr("     君主") : QString());
+    return QCoreApplication::translate("Notices", "  %1     %2").arg(shouki).arg(name)
+           + (kunshu ? QCoreApplication::translate("Notices", "     君主") : QString());
 }
 
 QString UnificationText(int kokkaNo)
 {
     switch (kokkaNo) {
     case 0:
-        return Tr("魏は天下を統一した。曹操孟徳、中原に覇を唱え、中華一千年の基礎を築く．．．");
+        return QCoreApplication::translate("Notices", "魏は天下を統一した。曹操孟徳、中原に覇を唱え、中華一千年の基礎を築く．．．");
     case 1:
-        return Tr("呉は天下を統一した。孫権仲謀、中原に覇を唱え、中華一千年の基礎を築く．．．");
+        return QCoreApplication::translate("Notices", "呉は天下を統一した。孫権仲謀、中原に覇を唱え、中華一千年の基礎を築く．．．");
     case 2:
-        return Tr("蜀は天下を統一した。劉備玄徳、中原に覇を唱え、漢朝再興の悲願を果たした．．．");
+        return QCoreApplication::translate("Notices", "蜀は天下を統一した。劉備玄徳、中原に覇を唱え、漢朝再興の悲願を果たした．．．");
     default:
         return {};
     }
@@ -89,8 +88,8 @@ void ShowBushouList(int kokkaNo)
 {
     TForm4 form;
     const TKokka& nation = *Kokka[kokkaNo];
-    form.setWindowTitle(Tr("%1国 武将一覧").arg(KokkaName(kokkaNo)));
-    form.ListBox1->addItem(Tr("将器    名称"));
+    form.setWindowTitle(QCoreApplication::translate("Notices", "%1国 武将一覧").arg(KokkaName(kokkaNo)));
+    form.ListBox1->addItem(QCoreApplication::translate("Notices", "将器    名称"));
     form.ListBox1->addItem(QString());
     for (int i = 0; i < nation.BushouCount(); ++i) {
         const TCard& card = *nation.GetBushou(i);
@@ -110,7 +109,8 @@ void ShowFall(int kokkaNo)
 {
     TForm6 form;
     TKokka& nation = *Kokka[kokkaNo];
-    form.Panel1->setText(Tr("%1は滅亡した。%2、中原の露と消える．．．").arg(KokkaName(kokkaNo), NameText(nation.KunshuName)));
+    form.Panel1->setText(QCoreApplication::translate("Notices", "%1は滅亡した。%2、中原の露と消える．．．")
+                             .arg(KokkaName(kokkaNo), NameText(nation.KunshuName)));
     nation.FallAnnounced = true;
     form.exec();
 }
@@ -126,7 +126,8 @@ void ShowTouyou(int kokkaNo, const QString& name, std::int32_t shouki)
 {
     Form8->bushou->setText(name);
     Form8->level->setText(QString::number(shouki));
-    Form8->cap->setText(Tr("%1国で、次の在野武将が新たに登用されました。").arg(KokkaName(kokkaNo)));
+    Form8->cap->setText(
+        QCoreApplication::translate("Notices", "%1国で、次の在野武将が新たに登用されました。").arg(KokkaName(kokkaNo)));
     Form8->cap->adjustSize();
     Form8->exec();
 }

@@ -5,23 +5,23 @@
     <name>BattleReport</name>
     <message>
         <source>勝敗  将器  名称</source>
-        <translation>Result   Lv Name</translation>
+        <translation>Fate  Lv Name</translation>
     </message>
     <message>
         <source>勝利</source>
-        <translation>Won     </translation>
+        <translation>Won  </translation>
     </message>
     <message>
         <source>引分</source>
-        <translation>Drawn   </translation>
+        <translation>Drawn</translation>
     </message>
     <message>
         <source>捕縛</source>
-        <translation>Captured</translation>
+        <translation>Taken</translation>
     </message>
     <message>
         <source>討死</source>
-        <translation>Slain   </translation>
+        <translation>Slain</translation>
     </message>
     <message>
         <source>%1    %2   %3</source>
@@ -195,6 +195,45 @@
     <message>
         <source>情報</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>  %1     %2</source>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>     君主</source>
+        <translation>  Ruler</translation>
+    </message>
+    <message>
+        <source>魏は天下を統一した。曹操孟徳、中原に覇を唱え、中華一千年の基礎を築く．．．</source>
+        <translation>Wei has unified the realm. Cao Cao Mengde rules the Central Plains and lays the foundation of a thousand years of China...</translation>
+    </message>
+    <message>
+        <source>呉は天下を統一した。孫権仲謀、中原に覇を唱え、中華一千年の基礎を築く．．．</source>
+        <translation>Wu has unified the realm. Sun Quan Zhongmou rules the Central Plains and lays the foundation of a thousand years of China...</translation>
+    </message>
+    <message>
+        <source>蜀は天下を統一した。劉備玄徳、中原に覇を唱え、漢朝再興の悲願を果たした．．．</source>
+        <translation>Shu has unified the realm. Liu Bei Xuande rules the Central Plains and fulfils his dream of restoring the Han...</translation>
+    </message>
+    <message>
+        <source>%1国 武将一覧</source>
+        <translation>%1: Generals</translation>
+    </message>
+    <message>
+        <source>将器    名称</source>
+        <translation>Lv Name</translation>
+    </message>
+    <message>
+        <source>%1は滅亡した。%2、中原の露と消える．．．</source>
+        <translation>%1 has fallen. %2 vanishes like dew on the Central Plains...</translation>
+    </message>
+    <message>
+        <source>%1国で、次の在野武将が新たに登用されました。</source>
+        <translation>%1 has recruited a new general:</translation>
     </message>
 </context>
 <context>
@@ -583,11 +622,11 @@
     </message>
     <message>
         <source>三国版図</source>
-        <translation>Three Kingdoms</translation>
+        <translation>The Realm</translation>
     </message>
     <message>
         <source>color: red; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>color: red; font: bold 35px &quot;Liberation Serif&quot;;</translation>
+        <translation>color: red; font: bold 28px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>魏</source>
@@ -595,7 +634,7 @@
     </message>
     <message>
         <source>color: lime; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>color: lime; font: bold 35px &quot;Liberation Serif&quot;;</translation>
+        <translation>color: lime; font: bold 28px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>呉</source>
@@ -603,7 +642,7 @@
     </message>
     <message>
         <source>color: aqua; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>color: aqua; font: bold 35px &quot;Liberation Serif&quot;;</translation>
+        <translation>color: aqua; font: bold 28px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>蜀</source>
@@ -611,19 +650,19 @@
     </message>
     <message>
         <source>color: white; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>color: white; font: bold 21px &quot;Liberation Serif&quot;;</translation>
+        <translation>color: white; font: bold 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>曹操</source>
-        <translation>Cao Cao</translation>
+        <translation>Cao</translation>
     </message>
     <message>
         <source>孫権</source>
-        <translation>Sun Quan</translation>
+        <translation>Sun</translation>
     </message>
     <message>
         <source>劉備</source>
-        <translation>Liu Bei</translation>
+        <translation>Liu</translation>
     </message>
     <message>
         <source>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: red; }</source>
@@ -777,7 +816,7 @@
     </message>
     <message>
         <source>QListWidget::item { height: 16px; }</source>
-        <translation>QListWidget { font: 14px &quot;Liberation Mono&quot;; } QListWidget::item { height: 16px; }</translation>
+        <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; } QListWidget::item { height: 16px; }</translation>
     </message>
     <message>
         <source>&gt;</source>
@@ -856,7 +895,7 @@
     </message>
     <message>
         <source>QListWidget { background: white; } QListWidget::item { height: 16px; }</source>
-        <translation>QListWidget { font: 14px &quot;Liberation Mono&quot;; background: white; } QListWidget::item { height: 16px; }</translation>
+        <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; background: white; } QListWidget::item { height: 16px; }</translation>
     </message>
     <message>
         <source>了解</source>
@@ -1015,7 +1054,7 @@
     </message>
     <message>
         <source>color: blue; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>color: blue; font: bold 35px &quot;Liberation Serif&quot;;</translation>
+        <translation>color: blue; font: bold 28px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>魏</source>
@@ -1023,7 +1062,7 @@
     </message>
     <message>
         <source>background-color: white; color: black; font: 24px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>background-color: white; color: black; font: 24px &quot;Liberation Serif&quot;;</translation>
+        <translation>background-color: white; color: black; font: 20px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>夏侯惇</source>
@@ -1071,7 +1110,7 @@
     </message>
     <message>
         <source>color: red; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>color: red; font: bold 35px &quot;Liberation Serif&quot;;</translation>
+        <translation>color: red; font: bold 28px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>呉</source>
@@ -1091,7 +1130,7 @@
     </message>
     <message>
         <source>color: blue; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>color: blue; font: bold 21px &quot;Liberation Serif&quot;;</translation>
+        <translation>color: blue; font: bold 19px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>background-color: white; color: black; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
@@ -1107,7 +1146,7 @@
     </message>
     <message>
         <source>color: red; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>color: red; font: bold 21px &quot;Liberation Serif&quot;;</translation>
+        <translation>color: red; font: bold 19px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>-2</source>
@@ -1174,7 +1213,7 @@
     </message>
     <message>
         <source>QListWidget { background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</source>
-        <translation>QListWidget { font: 14px &quot;Liberation Mono&quot;; background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</translation>
+        <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</translation>
     </message>
     <message>
         <source>了解</source>
@@ -1197,7 +1236,7 @@
     </message>
     <message>
         <source>QListWidget { background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</source>
-        <translation>QListWidget { font: 14px &quot;Liberation Mono&quot;; background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</translation>
+        <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</translation>
     </message>
     <message>
         <source>下知</source>

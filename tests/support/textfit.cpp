@@ -3,6 +3,10 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QStyle>
@@ -21,6 +25,16 @@ QString Plain(QString text)
 QString Problem(const QWidget* w, const QString& text, int needs, int has)
 {
     return QStringLiteral("%1: %2 (needs %3, has %4)").arg(w->objectName(), text).arg(needs).arg(has);
+}
+
+bool IsJapanese(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff00 && u <= 0xffef))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -50,5 +64,46 @@ QStringList TextOverflows(const QWidget* window)
         if (needs > has)
             problems << Problem(button, text, needs, has);
     }
+    for (const QListWidget* list : window->findChildren<QListWidget*>()) {
+        if (!list->isVisibleTo(window))
+            continue;
+        const int has = list->viewport()->width();
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->item(i)->text();
+            // The item's own margin on each side, as the style draws it.
+            const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            const int needs = QFontMetrics(list->font()).horizontalAdvance(text) + 2 * margin;
+            if (needs > has)
+                problems << Problem(list, text, needs, has);
+        }
+    }
     return problems;
+}
+
+QStringList JapaneseTexts(const QWidget* window)
+{
+    QStringList found;
+    const auto check = [&found](const QObject* owner, const QString& text) {
+        if (IsJapanese(text))
+            found << QStringLiteral("%1: %2").arg(owner->objectName(), text);
+    };
+    check(window, window->windowTitle());
+    if (const auto* box = qobject_cast<const QMessageBox*>(window))
+        check(box, box->text());
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisibleTo(window))
+            check(label, label->text());
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(window))
+            check(button, button->text());
+    for (const QListWidget* list : window->findChildren<QListWidget*>())
+        if (list->isVisibleTo(window))
+            for (int i = 0; i < list->count(); ++i)
+                check(list, list->item(i)->text());
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        check(menu, menu->title());
+        for (const QAction* action : menu->actions())
+            check(menu, action->text());
+    }
+    return found;
 }
