@@ -3,6 +3,7 @@
 #include "campaign/rules/texts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QSettings>
 #include <QTranslator>
 
@@ -41,12 +42,14 @@ void ApplyLanguage(Language language)
             qWarning("The English translation is missing from the resources.");
     }
     Current = language;
-    // Removing or installing the translator sends every window a language
-    // change, on which each one sets its words again. The forms' style
-    // sheets are translated too: English names Latin faces.
+    // Removing or installing the translator posts every window a language
+    // change, on which each one sets its words again (the forms' style
+    // sheets too: English names Latin faces). They are delivered here, so
+    // that the switch is complete when this returns.
     QCoreApplication::removeTranslator(English);
     if (language == Language::English)
         QCoreApplication::installTranslator(English);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 Language CurrentLanguage() { return Current; }

@@ -422,8 +422,8 @@ void ScriptedPlayer::CheckCommon(const char* when)
     QLabel* const generals[] = {Form1->Bushou1, Form1->Bushou2, Form1->Bushou3};
     QProgressBar* const bars[] = {Form1->Bar1, Form1->Bar2, Form1->Bar3};
     for (int n = 0; n < 3; ++n) {
-        const QString country = QStringLiteral("%1ｶ国").arg(Kokka[n]->Country);
-        const QString bushou = QStringLiteral("%1将").arg(Kokka[n]->BushouCount());
+        const QString country = TForm1::tr("%1ｶ国").arg(Kokka[n]->Country);
+        const QString bushou = TForm1::tr("%1将").arg(Kokka[n]->BushouCount());
         if (countries[n]->text() != country || generals[n]->text() != bushou
             || bars[n]->value() != std::clamp(Kokka[n]->Country, 0, 15))
             Note(QStringLiteral("%1: panel row %2 shows %3 %4 bar %5, nations say %6 %7")
