@@ -796,7 +796,7 @@
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
+        <translation>font: 14px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>全在籍武将</source>
@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>color: navy; font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>color: navy; font: bold 16px &quot;Liberation Serif&quot;;</translation>
+        <translation>color: navy; font: bold 14px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>対戦国の出兵武将数：</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>color: blue; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>color: blue; font: bold 21px &quot;Liberation Serif&quot;;</translation>
+        <translation>color: blue; font: bold 18px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>color: black; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
@@ -1251,7 +1251,7 @@
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
+        <translation>font: 14px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>呉と魏は戦闘状態に入りました....</source>
@@ -1259,7 +1259,7 @@
     </message>
     <message>
         <source>font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
-        <translation>font: bold 16px &quot;Liberation Serif&quot;;</translation>
+        <translation>font: bold 14px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>呉軍が勝利しました。</source>

@@ -1,5 +1,7 @@
 #include "textfit.h"
 
+#include "platform/language.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
@@ -46,10 +48,26 @@ QStringList TextOverflows(const QWidget* window)
         if (!label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
             continue;
         const QString text = label->text();
-        const int needs = QFontMetrics(label->font()).horizontalAdvance(text);
+        const QFontMetrics metrics(label->font());
+        const int needs = metrics.horizontalAdvance(text);
         const int has = label->contentsRect().width();
         if (needs > has)
             problems << Problem(label, text, needs, has);
+        // In English the ink must stay inside the label's height too, where
+        // the alignment puts the line: descenders are clipped first. (The
+        // Japanese forms keep their given sizes, where glyphs may touch the
+        // edge; the English faces and sizes are chosen to stay inside.)
+        if (CurrentLanguage() != Language::English)
+            continue;
+        const int height = label->contentsRect().height();
+        int lineTop = (height - metrics.height()) / 2;
+        if (label->alignment() & Qt::AlignTop)
+            lineTop = 0;
+        else if (label->alignment() & Qt::AlignBottom)
+            lineTop = height - metrics.height();
+        const QRect ink = metrics.tightBoundingRect(text).translated(0, lineTop + metrics.ascent());
+        if (ink.top() < 0 || ink.bottom() >= height)
+            problems << Problem(label, text + QStringLiteral(" (height)"), ink.height(), height);
     }
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!button->isVisibleTo(window) || button->text().isEmpty())
