@@ -1122,7 +1122,7 @@
     </message>
     <message>
         <source>color: black;</source>
-        <translation>color: black;</translation>
+        <translation>color: black; font: 13px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>趨勢</source>

@@ -45,8 +45,18 @@ QStringList TextOverflows(const QWidget* window)
 {
     QStringList problems;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
             continue;
+        if (label->wordWrap()) {
+            // A wrapped label breaks Latin text only between words, so the
+            // widest word must fit (Japanese breaks between any two glyphs).
+            for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const int needs = QFontMetrics(label->font()).horizontalAdvance(word);
+                if (!IsJapanese(word) && needs > label->contentsRect().width())
+                    problems << Problem(label, word, needs, label->contentsRect().width());
+            }
+            continue;
+        }
         const QString text = label->text();
         const QFontMetrics metrics(label->font());
         const int needs = metrics.horizontalAdvance(text);
