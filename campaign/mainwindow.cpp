@@ -110,6 +110,7 @@ void TForm1::changeEvent(QEvent* e)
     retranslateUi(this);
     BGM1->setChecked(bgm);
     Language1->setTitle(tr("言語 / Language"));
+    (CurrentLanguage() == Language::English ? English1 : Japanese1)->setChecked(true);
     RefreshPanel();
 }
 

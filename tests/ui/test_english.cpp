@@ -209,6 +209,7 @@ void EnglishTest::wholeCampaignInEnglishShowsNoJapanese()
 {
     GameFixture game(3, 1000.0);
     ApplyLanguage(Language::English);
+    QVERIFY(Form1->findChild<QAction*>(QStringLiteral("English1"))->isChecked());
     QStringList japanese;
     ScriptedPlayer player(3);
     player.BeforeAnswer = [&japanese](QWidget* modal) { japanese << JapaneseTexts(modal); };
