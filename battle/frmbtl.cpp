@@ -10,8 +10,8 @@
 #include "campaign/startup.h"
 #include "platform/delay.h"
 #include "platform/formsupport.h"
-#include "presentation/imgfrm.h"
 #include "platform/language.h"
+#include "presentation/imgfrm.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -8,11 +8,11 @@
 #include "platform/appfolder.h"
 #include "platform/gameclock.h"
 #include "platform/helpviewer.h"
+#include "platform/language.h"
 #include "platform/messagebox.h"
 #include "platform/random.h"
 #include "presentation/imgfrm.h"
 #include "presentation/titleeffect.h"
-#include "platform/language.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>

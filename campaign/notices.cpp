@@ -4,11 +4,11 @@
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
 #include "platform/formsupport.h"
+#include "platform/language.h"
 #include "ui_tform4.h"
 #include "ui_tform5.h"
 #include "ui_tform6.h"
 #include "ui_tform7.h"
-#include "platform/language.h"
 
 namespace {
 

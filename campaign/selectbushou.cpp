@@ -2,8 +2,8 @@
 
 #include "campaign/rules/kokka.h"
 #include "platform/formsupport.h"
-#include "platform/messagebox.h"
 #include "platform/language.h"
+#include "platform/messagebox.h"
 
 #include <QApplication>
 #include <QKeyEvent>

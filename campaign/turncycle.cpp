@@ -10,8 +10,8 @@
 #include "campaign/selecttarget.h"
 #include "campaign/startup.h"
 #include "platform/delay.h"
-#include "platform/random.h"
 #include "platform/language.h"
+#include "platform/random.h"
 
 namespace {
 
