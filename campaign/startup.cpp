@@ -19,6 +19,7 @@ Tfrmwait* frmwait = nullptr;
 
 void InitializeApplication()
 {
+    QApplication::setOrganizationName(QStringLiteral("Korvantis"));
     QApplication::setApplicationName(QStringLiteral("Korvantis"));
     QApplication::setApplicationDisplayName(QStringLiteral("Korvantis"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));

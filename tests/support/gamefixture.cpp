@@ -7,7 +7,8 @@
 #include "platform/language.h"
 #include "platform/random.h"
 
-#include <QStandardPaths>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 void InitializeTestApplication()
@@ -16,9 +17,11 @@ void InitializeTestApplication()
     if (done)
         return;
     done = true;
-    // Remembered settings go to a test folder, never the player's own; the
-    // language is the one the test run asks for, whatever was remembered.
-    QStandardPaths::setTestModeEnabled(true);
+    // Remembered settings go to a folder of this test run, never the
+    // player's own; the language is the one the run asks for.
+    static QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     InitializeApplication();
     ApplyLanguage(qEnvironmentVariable("KORVANTIS_TEST_LANGUAGE") == QLatin1String("en") ? Language::English
                                                                                          : Language::Japanese);

@@ -13,6 +13,7 @@
 #include "support/scriptedplayer.h"
 #include "support/textfit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
@@ -203,6 +204,13 @@ void EnglishTest::firstStartIsJapanese()
     QCOMPARE(LoadLanguage(), Language::Japanese);
     SaveLanguage(Language::English);
     QCOMPARE(LoadLanguage(), Language::English);
+    // Remembered in the settings file, under the game's own names.
+    QSettings settings;
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+    QVERIFY(QFile::exists(settings.fileName()));
+    QVERIFY(settings.fileName().contains(QStringLiteral("Korvantis")));
+    QVERIFY(!settings.fileName().startsWith(QDir::homePath() + QStringLiteral("/.config")));
 }
 
 void EnglishTest::wholeCampaignInEnglishShowsNoJapanese()
