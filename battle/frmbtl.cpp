@@ -12,6 +12,7 @@
 #include "platform/battlepace.h"
 #include "platform/delay.h"
 #include "platform/formsupport.h"
+#include "platform/language.h"
 #include "presentation/imgfrm.h"
 
 #include <QApplication>
@@ -23,12 +24,13 @@
 
 namespace {
 
-const QString Mincho = QStringLiteral("\"ＭＳ 明朝\"");
+// The board's face; English names a Latin one.
+QString Mincho() { return QCoreApplication::translate("TFrmBtl", "\"ＭＳ 明朝\""); }
 
 QString Look(const char* background, const char* color, const QString& font)
 {
     return QStringLiteral("background-color: %1; color: %2; font: %3 %4;")
-        .arg(QLatin1String(background), QLatin1String(color), font, Mincho);
+        .arg(QLatin1String(background), QLatin1String(color), font, Mincho());
 }
 
 void SetLook(QWidget* widget, const QString& styleSheet)
@@ -104,6 +106,8 @@ bool TFrmBtl::event(QEvent* e)
     const bool handled = QDialog::event(e);
     if (e->type() == QEvent::WindowActivate)
         FormActivate();
+    if (e->type() == QEvent::LanguageChange)
+        retranslateUi(this);
     return handled;
 }
 
@@ -286,8 +290,8 @@ void TFrmBtl::ClearBoard()
 
     vs1->setText(QString::number(Battle.Point1));
     vs2->setText(QString::number(Battle.Point2));
-    const QString kokka1 = Text(KokkaOf(Battle.Kokka1).KokkaName);
-    const QString kokka2 = Text(KokkaOf(Battle.Kokka2).KokkaName);
+    const QString kokka1 = NameText(KokkaOf(Battle.Kokka1).KokkaName);
+    const QString kokka2 = NameText(KokkaOf(Battle.Kokka2).KokkaName);
     counrty1->setText(kokka1);
     vscountry1->setText(kokka1);
     counrty2->setText(kokka2);
@@ -323,8 +327,8 @@ void TFrmBtl::ShowGenerals()
     const TDuelSide& side2 = Duel.Side(2);
     const TCard& general1 = *Battle.General1();
     const TCard& general2 = *Battle.General2();
-    name1->setText(Text(general1.Name));
-    name2->setText(Text(general2.Name));
+    name1->setText(NameText(general1.Name));
+    name2->setText(NameText(general2.Name));
     kunshu1->setVisible(side1.General.Kunshu);
     kunshu2->setVisible(side2.General.Kunshu);
     shouki1->setText(QString::number(general1.Shouki));

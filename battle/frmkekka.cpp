@@ -2,6 +2,7 @@
 
 #include "battle/rules/battletexts.h"
 #include "campaign/rules/kokka.h"
+#include "platform/language.h"
 
 #include <QApplication>
 
@@ -29,8 +30,8 @@ void ShowKekka(const TKokka& kokka1, const TKokka& kokka2, int point1, int point
                const Army& army2, const std::vector<int>& kekka1, const std::vector<int>& kekka2)
 {
     TfrmKekka dialog(QApplication::activeWindow());
-    dialog.lblkokka1->setText(QString::fromStdString(kokka1.KokkaName + "軍"));
-    dialog.lblkokka2->setText(QString::fromStdString(kokka2.KokkaName + "軍"));
+    dialog.lblkokka1->setText(TfrmKekka::tr("%1軍").arg(NameText(kokka1.KokkaName)));
+    dialog.lblkokka2->setText(TfrmKekka::tr("%1軍").arg(NameText(kokka2.KokkaName)));
     dialog.lblpoint1->setText(QString::number(point1));
     dialog.lblpoint2->setText(QString::number(point2));
     FillReport(dialog.lb1, sent1, kekka1);

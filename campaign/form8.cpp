@@ -7,3 +7,10 @@ TForm8::TForm8(QWidget* parent) : TNoticeDialog(parent)
     SetupFixedWindow(this, TitleButtons::Close);
     SetOnlyButton(Button1);
 }
+
+void TForm8::changeEvent(QEvent* e)
+{
+    TNoticeDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        retranslateUi(this);
+}

@@ -8,4 +8,7 @@ class TForm8 : public TNoticeDialog, public Ui::TForm8 {
     Q_OBJECT
 public:
     explicit TForm8(QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* e) override;
 };

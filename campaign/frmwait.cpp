@@ -19,6 +19,13 @@ void Tfrmwait::ClearInfo()
     ComInfo3->clear();
 }
 
+void Tfrmwait::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        retranslateUi(this);
+}
+
 void Tfrmwait::showEvent(QShowEvent* e)
 {
     CenterOnScreen(this);

@@ -14,6 +14,7 @@
 #include "platform/battlepace.h"
 #include "platform/gameclock.h"
 #include "platform/helpviewer.h"
+#include "platform/language.h"
 #include "platform/messagebox.h"
 #include "platform/random.h"
 #include "platform/settings.h"
@@ -67,6 +68,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(help, &QShortcut::activated, this, &TForm1::Contents1Click);
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
+    AddLanguageMenu();
 
     FormCreate();
     Saves = std::make_unique<CampaignAutosave>();
@@ -121,6 +123,53 @@ void TForm1::keyPressEvent(QKeyEvent* e)
     QMainWindow::keyPressEvent(e);
 }
 
+void TForm1::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::LanguageChange)
+        return;
+    // The form's own words come back in the new language; the panel's
+    // counts are drawn again from the campaign.
+    const bool bgm = BGM1->isChecked();
+    retranslateUi(this);
+    BGM1->setChecked(bgm);
+    Language1->setTitle(tr("言語 / Language"));
+    (CurrentLanguage() == Language::English ? English1 : Japanese1)->setChecked(true);
+    RefreshPanel();
+}
+
+void TForm1::AddLanguageMenu()
+{
+    // The language names stay in their own language, so that a player who
+    // reads only one of them finds his own.
+    Language1 = Option1->addMenu(tr("言語 / Language"));
+    Language1->setObjectName(QStringLiteral("Language1"));
+    auto* group = new QActionGroup(Language1);
+    group->setExclusive(true);
+    Japanese1 = Language1->addAction(QStringLiteral("日本語"));
+    Japanese1->setObjectName(QStringLiteral("Japanese1"));
+    English1 = Language1->addAction(QStringLiteral("English"));
+    English1->setObjectName(QStringLiteral("English1"));
+    for (QAction* action : {Japanese1, English1}) {
+        action->setCheckable(true);
+        group->addAction(action);
+    }
+    (CurrentLanguage() == Language::English ? English1 : Japanese1)->setChecked(true);
+    connect(group, &QActionGroup::triggered, this, &TForm1::LanguageClick);
+}
+
+void TForm1::LanguageClick(QAction* action)
+{
+    const Language language = action == English1 ? Language::English : Language::Japanese;
+    if (language == CurrentLanguage())
+        return;
+    ApplyLanguage(language);
+    SaveLanguage(language);
+    // An open manual follows the language.
+    if (Help && Help->isVisible())
+        Help->ShowContext(ApplicationFolder() + HelpFileName(), 1);
+}
+
 void TForm1::FormActivate()
 {
     if (TitleShown)
@@ -154,7 +203,7 @@ void TForm1::closeEvent(QCloseEvent* e)
 
 void TForm1::S1Click()
 {
-    if (!NotPlaying && Confirm(QStringLiteral("最初からやり直します。よろしいですか？")) != QMessageBox::Yes)
+    if (!NotPlaying && Confirm(tr("最初からやり直します。よろしいですか？")) != QMessageBox::Yes)
         return;
     SelectKokka();
     FreeKokka();
@@ -204,8 +253,8 @@ void TForm1::RefreshPanel()
         const TKokka* nation = Kokka[n].get();
         const int country = nation ? nation->Country : 0;
         bars[n]->setValue(std::clamp(country, 0, TotalCountry));
-        countries[n]->setText(QStringLiteral("%1ｶ国").arg(country));
-        generals[n]->setText(QStringLiteral("%1将").arg(nation ? nation->BushouCount() : 0));
+        countries[n]->setText(tr("%1ｶ国").arg(country));
+        generals[n]->setText(tr("%1将").arg(nation ? nation->BushouCount() : 0));
     }
 }
 
@@ -262,7 +311,7 @@ void TForm1::Contents1Click()
 {
     if (!Help)
         Help = new HelpViewer(this);
-    Help->ShowContext(ApplicationFolder() + QStringLiteral("Korvantis.hlp"), 1);
+    Help->ShowContext(ApplicationFolder() + HelpFileName(), 1);
 }
 
 void TForm1::About1Click()

@@ -34,6 +34,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void FormCreate();
@@ -52,6 +53,8 @@ private:
     void Contents1Click();
     void About1Click();
     void Exit1Click();
+    void AddLanguageMenu();
+    void LanguageClick(QAction* action);
 
     QList<QAction*> VolumeSteps() const;
     QList<QAction*> PaceSteps() const;
@@ -59,4 +62,7 @@ private:
     bool TitleShown = false;
     HelpViewer* Help = nullptr;
     std::unique_ptr<CampaignAutosave> Saves;
+    QMenu* Language1 = nullptr;
+    QAction* Japanese1 = nullptr;
+    QAction* English1 = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
 #include "platform/formsupport.h"
+#include "platform/language.h"
 #include "ui_tform4.h"
 #include "ui_tform5.h"
 #include "ui_tform6.h"
@@ -59,24 +60,25 @@ public:
     }
 };
 
-QString KokkaName(int kokkaNo) { return QString::fromStdString(Kokka[kokkaNo]->KokkaName); }
+QString KokkaName(int kokkaNo) { return NameText(Kokka[kokkaNo]->KokkaName); }
 
 } // namespace
 
 QString RosterLine(std::int32_t shouki, const QString& name, bool kunshu)
 {
-    return QStringLiteral("  %1     %2").arg(shouki).arg(name) + (kunshu ? QStringLiteral("     君主") : QString());
+    return QCoreApplication::translate("Notices", "  %1     %2").arg(shouki).arg(name)
+           + (kunshu ? QCoreApplication::translate("Notices", "     君主") : QString());
 }
 
 QString UnificationText(int kokkaNo)
 {
     switch (kokkaNo) {
     case 0:
-        return QStringLiteral("魏は天下を統一した。曹操孟徳、中原に覇を唱え、中華一千年の基礎を築く．．．");
+        return QCoreApplication::translate("Notices", "魏は天下を統一した。曹操孟徳、中原に覇を唱え、中華一千年の基礎を築く．．．");
     case 1:
-        return QStringLiteral("呉は天下を統一した。孫権仲謀、中原に覇を唱え、中華一千年の基礎を築く．．．");
+        return QCoreApplication::translate("Notices", "呉は天下を統一した。孫権仲謀、中原に覇を唱え、中華一千年の基礎を築く．．．");
     case 2:
-        return QStringLiteral("蜀は天下を統一した。劉備玄徳、中原に覇を唱え、漢朝再興の悲願を果たした．．．");
+        return QCoreApplication::translate("Notices", "蜀は天下を統一した。劉備玄徳、中原に覇を唱え、漢朝再興の悲願を果たした．．．");
     default:
         return {};
     }
@@ -86,12 +88,12 @@ void ShowBushouList(int kokkaNo)
 {
     TForm4 form;
     const TKokka& nation = *Kokka[kokkaNo];
-    form.setWindowTitle(KokkaName(kokkaNo) + QStringLiteral("国 武将一覧"));
-    form.ListBox1->addItem(QStringLiteral("将器    名称"));
+    form.setWindowTitle(QCoreApplication::translate("Notices", "%1国 武将一覧").arg(KokkaName(kokkaNo)));
+    form.ListBox1->addItem(QCoreApplication::translate("Notices", "将器    名称"));
     form.ListBox1->addItem(QString());
     for (int i = 0; i < nation.BushouCount(); ++i) {
         const TCard& card = *nation.GetBushou(i);
-        form.ListBox1->addItem(RosterLine(card.Shouki, QString::fromStdString(card.Name), card.Kunshu));
+        form.ListBox1->addItem(RosterLine(card.Shouki, NameText(card.Name), card.Kunshu));
     }
     form.exec();
 }
@@ -107,8 +109,8 @@ void ShowFall(int kokkaNo)
 {
     TForm6 form;
     TKokka& nation = *Kokka[kokkaNo];
-    form.Panel1->setText(KokkaName(kokkaNo) + QStringLiteral("は滅亡した。") + QString::fromStdString(nation.KunshuName)
-                         + QStringLiteral("、中原の露と消える．．．"));
+    form.Panel1->setText(QCoreApplication::translate("Notices", "%1は滅亡した。%2、中原の露と消える．．．")
+                             .arg(KokkaName(kokkaNo), NameText(nation.KunshuName)));
     nation.FallAnnounced = true;
     form.exec();
 }
@@ -124,7 +126,8 @@ void ShowTouyou(int kokkaNo, const QString& name, std::int32_t shouki)
 {
     Form8->bushou->setText(name);
     Form8->level->setText(QString::number(shouki));
-    Form8->cap->setText(KokkaName(kokkaNo) + QStringLiteral("国で、次の在野武将が新たに登用されました。"));
+    Form8->cap->setText(
+        QCoreApplication::translate("Notices", "%1国で、次の在野武将が新たに登用されました。").arg(KokkaName(kokkaNo)));
     Form8->cap->adjustSize();
     Form8->exec();
 }

@@ -2,6 +2,7 @@
 
 #include "campaign/rules/kokka.h"
 #include "platform/formsupport.h"
+#include "platform/language.h"
 #include "platform/messagebox.h"
 
 #include <QApplication>
@@ -48,8 +49,8 @@ private:
 
 QString SelectLine(const TCard& card)
 {
-    return QStringLiteral(" %1      %2").arg(card.Shouki).arg(QString::fromStdString(card.Name))
-           + (card.Kunshu ? QStringLiteral("  君主") : QString());
+    return QCoreApplication::translate("TForm11", " %1      %2").arg(card.Shouki).arg(NameText(card.Name))
+           + (card.Kunshu ? QCoreApplication::translate("TForm11", "  君主") : QString());
 }
 
 CardPtr CardOfLine(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).value<CardPtr>() : nullptr; }
@@ -69,18 +70,18 @@ TForm11::TForm11(int kokkaNo, bool geigeki, int count, QWidget* parent) : QDialo
     const TKokka& enemy = *Kokka[kokkaNo];
     if (Geigeki) {
         cancelbtn->hide();
-        lblTaisen->setText(QStringLiteral("対戦国の出兵武将数："));
+        lblTaisen->setText(tr("対戦国の出兵武将数："));
         bushou->setText(QString::number(count));
         MaxBushou = count;
     } else {
-        lblTaisen->setText(QStringLiteral("対戦国の全武将数："));
+        lblTaisen->setText(tr("対戦国の全武将数："));
         cancelbtn->show();
         bushou->setText(QString::number(enemy.BushouCount()));
         MaxBushou = std::min(player.BushouCount(), enemy.BushouCount());
     }
-    taisen->setText(QString::fromStdString(enemy.KokkaName));
-    DstLabel->setText(Geigeki ? QStringLiteral("迎撃武将を%1名選択").arg(MaxBushou)
-                              : QStringLiteral("出兵武将を%1名まで選択").arg(MaxBushou));
+    taisen->setText(NameText(enemy.KokkaName));
+    DstLabel->setText(Geigeki ? tr("迎撃武将を%1名選択").arg(MaxBushou)
+                              : tr("出兵武将を%1名まで選択").arg(MaxBushou));
     for (int i = 0; i < player.BushouCount(); ++i)
         Src->addItem(LineOf(player.GetBushou(i)));
 
@@ -162,11 +163,11 @@ void TForm11::okbtnClick()
     if (chosen == 0)
         return;
     if (chosen > MaxBushou) {
-        Inform(QStringLiteral("武将数が多すぎます。出兵する武将を %1 名以内で選択してください。").arg(MaxBushou));
+        Inform(tr("武将数が多すぎます。出兵する武将を %1 名以内で選択してください。").arg(MaxBushou));
         return;
     }
     if (Geigeki && chosen < MaxBushou) {
-        Inform(QStringLiteral("迎撃武将数が少なすぎます。迎撃する武将を %1 名選択してください。").arg(MaxBushou));
+        Inform(tr("迎撃武将数が少なすぎます。迎撃する武将を %1 名選択してください。").arg(MaxBushou));
         return;
     }
     accept();

@@ -5,6 +5,7 @@
 #include "campaign/frmwait.h"
 #include "campaign/mainwindow.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "presentation/imgfrm.h"
 
 #include <QApplication>
@@ -18,10 +19,12 @@ TWindowOnDemand<Tfrmwait> frmwait([]() -> Tfrmwait* { return new Tfrmwait; });
 
 void InitializeApplication()
 {
+    QApplication::setOrganizationName(QStringLiteral("Korvantis"));
     QApplication::setApplicationName(QStringLiteral("Korvantis"));
     QApplication::setApplicationDisplayName(QStringLiteral("Korvantis"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
     InstallFontSubstitutions();
+    ApplyLanguage(LoadLanguage());
 }
 
 void CreateGameWindows()

@@ -12,6 +12,7 @@
 #include "campaign/selecttarget.h"
 #include "campaign/startup.h"
 #include "platform/delay.h"
+#include "platform/language.h"
 #include "platform/random.h"
 
 namespace {
@@ -98,8 +99,8 @@ void Turn::Invasion(int invader)
 {
     TKokka& attacker = *Kokka[invader];
     frmwait->ClearInfo();
-    frmwait->cominfo1->setText(QString::fromStdString(attacker.KokkaName)
-                               + QStringLiteral("軍が我が領内に侵攻しつつあります!"));
+    frmwait->cominfo1->setText(
+        QCoreApplication::translate("Turn", "%1軍が我が領内に侵攻しつつあります!").arg(NameText(attacker.KokkaName)));
     {
         DisabledWindow disabled(&MainWindow);
         frmwait->show();
@@ -164,7 +165,7 @@ void Turn::Recruitment()
         std::string name;
         std::int32_t shouki = 0;
         if (!Kokka[n]->IsFallen() && Kokka[n]->Recruit(name, shouki, false))
-            ShowTouyou(n, QString::fromStdString(name), shouki);
+            ShowTouyou(n, NameText(name), shouki);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/formsupport.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,22 +14,34 @@
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), Browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Korvantis ヘルプ"));
     Browser->setObjectName(QStringLiteral("HelpBrowser"));
     Browser->setOpenExternalLinks(false);
-    Browser->setStyleSheet(QStringLiteral("font: 16px \"ＭＳ Ｐゴシック\";"));
+    SetTexts();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser);
     resize(720, 560);
 }
 
+void HelpViewer::SetTexts()
+{
+    setWindowTitle(tr("Korvantis ヘルプ"));
+    Browser->setStyleSheet(tr("font: 16px \"ＭＳ Ｐゴシック\";"));
+}
+
+void HelpViewer::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+        SetTexts();
+}
+
 bool HelpViewer::ShowContext(const QString& fileName, int context)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("ヘルプ"),
-                        QStringLiteral("ヘルプファイル \"%1\" を開けません。").arg(QFileInfo(fileName).fileName()),
+        QMessageBox box(QMessageBox::Warning, tr("ヘルプ"),
+                        tr("ヘルプファイル \"%1\" を開けません。").arg(QFileInfo(fileName).fileName()),
                         QMessageBox::Ok, parentWidget());
         box.setObjectName(QStringLiteral("HelpErrorBox"));
         box.exec();

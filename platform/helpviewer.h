@@ -15,6 +15,11 @@ public:
     // reported in a message box and leaves the viewer closed.
     bool ShowContext(const QString& fileName, int context);
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    void SetTexts();
+
     QTextBrowser* Browser;
 };

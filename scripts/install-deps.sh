@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libfluidsynth3 timgm6mb-soundfont
   fonts-ipafont-mincho fonts-ipafont-gothic
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools fonts-liberation2
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev desktop-file-utils appstream

@@ -6,7 +6,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
-for f in lib/korvantis/korvantis lib/korvantis/Korvantis.hlp lib/korvantis/main.mid bin/korvantis \
+for f in lib/korvantis/korvantis lib/korvantis/Korvantis.hlp lib/korvantis/Korvantis-en.hlp lib/korvantis/main.mid bin/korvantis \
          share/applications/org.korvantis.Korvantis.desktop share/metainfo/org.korvantis.Korvantis.metainfo.xml \
          share/icons/hicolor/32x32/apps/korvantis.png share/icons/hicolor/256x256/apps/korvantis.png; do
   [[ -e "$prefix/$f" ]] || { echo "missing after install: $f"; exit 1; }

@@ -1,20 +1,31 @@
 #include "battle/rules/battletexts.h"
 
 #include "battle/rules/cardkind.h"
+#include "campaign/rules/texts.h"
+
+namespace {
+
+std::string T(const char* source) { return TranslateText("BattleTexts", source); }
+
+// The report's words share their Japanese with the panels' captions but are
+// padded to one width in English, so they keep a context of their own.
+std::string R(const char* source) { return TranslateText("BattleReport", source); }
+
+} // namespace
 
 std::string CardTitle(int kind)
 {
     if (IsNumberCard(kind))
         return std::to_string(kind);
     switch (kind) {
-    case CardTenmei: return "天命";
-    case CardChokumei: return "勅命";
-    case CardToubatu: return "討伐";
-    case CardGyakuzoku: return "逆賊";
-    case CardHukuhei: return "伏兵";
-    case CardKakei: return "火計";
-    case CardIkkiuchi: return "一騎討";
-    case CardTensi: return "天子奉戴";
+    case CardTenmei: return T(QT_TRANSLATE_NOOP("BattleTexts", "天命"));
+    case CardChokumei: return T(QT_TRANSLATE_NOOP("BattleTexts", "勅命"));
+    case CardToubatu: return T(QT_TRANSLATE_NOOP("BattleTexts", "討伐"));
+    case CardGyakuzoku: return T(QT_TRANSLATE_NOOP("BattleTexts", "逆賊"));
+    case CardHukuhei: return T(QT_TRANSLATE_NOOP("BattleTexts", "伏兵"));
+    case CardKakei: return T(QT_TRANSLATE_NOOP("BattleTexts", "火計"));
+    case CardIkkiuchi: return T(QT_TRANSLATE_NOOP("BattleTexts", "一騎討"));
+    case CardTensi: return T(QT_TRANSLATE_NOOP("BattleTexts", "天子奉戴"));
     default: return {};
     }
 }
@@ -22,14 +33,14 @@ std::string CardTitle(int kind)
 std::string CardNotice(int kind)
 {
     switch (kind) {
-    case CardTenmei: return "武運＋２";
-    case CardChokumei: return "武運＋１";
-    case CardToubatu: return "武運－１";
-    case CardGyakuzoku: return "武運－２";
-    case CardHukuhei: return "兵力＋１";
-    case CardKakei: return "兵力＋２";
-    case CardIkkiuchi: return "武運の最大値で勝負";
-    case CardTensi: return "大義は我に有り!!";
+    case CardTenmei: return T(QT_TRANSLATE_NOOP("BattleTexts", "武運＋２"));
+    case CardChokumei: return T(QT_TRANSLATE_NOOP("BattleTexts", "武運＋１"));
+    case CardToubatu: return T(QT_TRANSLATE_NOOP("BattleTexts", "武運－１"));
+    case CardGyakuzoku: return T(QT_TRANSLATE_NOOP("BattleTexts", "武運－２"));
+    case CardHukuhei: return T(QT_TRANSLATE_NOOP("BattleTexts", "兵力＋１"));
+    case CardKakei: return T(QT_TRANSLATE_NOOP("BattleTexts", "兵力＋２"));
+    case CardIkkiuchi: return T(QT_TRANSLATE_NOOP("BattleTexts", "武運の最大値で勝負"));
+    case CardTensi: return T(QT_TRANSLATE_NOOP("BattleTexts", "大義は我に有り!!"));
     default: return {};
     }
 }
@@ -37,10 +48,10 @@ std::string CardNotice(int kind)
 std::string ShouhaiCaption(int code)
 {
     switch (code) {
-    case CodeWon: return "勝利";
-    case CodeDrawn: return "引き分け";
-    case CodeCaptured: return "敗北";
-    case CodeKilled: return "討死";
+    case CodeWon: return T(QT_TRANSLATE_NOOP("BattleTexts", "勝利"));
+    case CodeDrawn: return T(QT_TRANSLATE_NOOP("BattleTexts", "引き分け"));
+    case CodeCaptured: return T(QT_TRANSLATE_NOOP("BattleTexts", "敗北"));
+    case CodeKilled: return T(QT_TRANSLATE_NOOP("BattleTexts", "討死"));
     default: return {};
     }
 }
@@ -48,9 +59,11 @@ std::string ShouhaiCaption(int code)
 std::string KassenCaption(TBattleResult result, const std::string& kokkaName1)
 {
     switch (result) {
-    case TBattleResult::Side1Won: return kokkaName1 + "軍勝利!!";
-    case TBattleResult::Withdrawn: return "両軍撤退";
-    case TBattleResult::Side1Routed: return kokkaName1 + "軍敗走....";
+    case TBattleResult::Side1Won:
+        return FillText(T(QT_TRANSLATE_NOOP("BattleTexts", "%1軍勝利!!")), {TranslateName(kokkaName1)});
+    case TBattleResult::Withdrawn: return T(QT_TRANSLATE_NOOP("BattleTexts", "両軍撤退"));
+    case TBattleResult::Side1Routed:
+        return FillText(T(QT_TRANSLATE_NOOP("BattleTexts", "%1軍敗走....")), {TranslateName(kokkaName1)});
     }
     return {};
 }
@@ -58,51 +71,57 @@ std::string KassenCaption(TBattleResult result, const std::string& kokkaName1)
 std::string KassenInfo(TBattleResult result, const std::string& kokkaName1, const std::string& kokkaName2)
 {
     switch (result) {
-    case TBattleResult::Side1Won: return kokkaName1 + "軍が勝利しました。";
-    case TBattleResult::Withdrawn: return "両軍は撤退した模様です。";
-    case TBattleResult::Side1Routed: return kokkaName2 + "軍が勝利しました。";
+    case TBattleResult::Side1Won:
+        return FillText(T(QT_TRANSLATE_NOOP("BattleTexts", "%1軍が勝利しました。")), {TranslateName(kokkaName1)});
+    case TBattleResult::Withdrawn: return T(QT_TRANSLATE_NOOP("BattleTexts", "両軍は撤退した模様です。"));
+    case TBattleResult::Side1Routed:
+        return FillText(T(QT_TRANSLATE_NOOP("BattleTexts", "%1軍が勝利しました。")), {TranslateName(kokkaName2)});
     }
     return {};
 }
 
 std::string WarInfo(const std::string& kokkaName1, const std::string& kokkaName2)
 {
-    return kokkaName1 + "と" + kokkaName2 + "は戦闘状態に入りました....";
+    return FillText(T(QT_TRANSLATE_NOOP("BattleTexts", "%1と%2は戦闘状態に入りました....")),
+                    {TranslateName(kokkaName1), TranslateName(kokkaName2)});
 }
 
-std::string ScoutInfo1() { return "殿、斥侯より敵将の情報が入りました。"; }
+std::string ScoutInfo1() { return T(QT_TRANSLATE_NOOP("BattleTexts", "殿、斥侯より敵将の情報が入りました。")); }
 
 std::string ScoutInfo2(const TCard& enemy)
 {
-    return "武将名：  " + enemy.Name + "     " + "将器：  " + std::to_string(enemy.Shouki);
+    return FillText(T(QT_TRANSLATE_NOOP("BattleTexts", "武将名：  %1     将器：  %2")),
+                    {TranslateName(enemy.Name), std::to_string(enemy.Shouki)});
 }
 
-std::string ScoutInfo3() { return "の陣が慌ただしい動きを見せています。"; }
+std::string ScoutInfo3() { return T(QT_TRANSLATE_NOOP("BattleTexts", "の陣が慌ただしい動きを見せています。")); }
 
 std::string SortieLine(const TCard& general)
 {
-    std::string line = "  " + std::to_string(general.Shouki) + "     " + general.Name;
+    std::string line = FillText(T(QT_TRANSLATE_NOOP("BattleTexts", "  %1     %2")),
+                                {std::to_string(general.Shouki), TranslateName(general.Name)});
     if (general.Kunshu)
-        line += "     君主";
+        line += T(QT_TRANSLATE_NOOP("BattleTexts", "     君主"));
     return line;
 }
 
-std::string KekkaHeader() { return "勝敗  将器  名称"; }
+std::string KekkaHeader() { return R(QT_TRANSLATE_NOOP("BattleReport", "勝敗  将器  名称")); }
 
 std::string KekkaWord(int code)
 {
     switch (code) {
-    case CodeWon: return "勝利";
-    case CodeDrawn: return "引分";
-    case CodeCaptured: return "捕縛";
-    default: return "討死";
+    case CodeWon: return R(QT_TRANSLATE_NOOP("BattleReport", "勝利"));
+    case CodeDrawn: return R(QT_TRANSLATE_NOOP("BattleReport", "引分"));
+    case CodeCaptured: return R(QT_TRANSLATE_NOOP("BattleReport", "捕縛"));
+    default: return R(QT_TRANSLATE_NOOP("BattleReport", "討死"));
     }
 }
 
 std::string KekkaLine(int code, const TCard& general)
 {
-    std::string line = KekkaWord(code) + "    " + std::to_string(general.Shouki) + "   " + general.Name;
+    std::string line = FillText(R(QT_TRANSLATE_NOOP("BattleReport", "%1    %2   %3")),
+                                {KekkaWord(code), std::to_string(general.Shouki), TranslateName(general.Name)});
     if (general.Kunshu)
-        line += "  君主";
+        line += R(QT_TRANSLATE_NOOP("BattleReport", "  君主"));
     return line;
 }

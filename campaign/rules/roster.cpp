@@ -1,38 +1,63 @@
 #include "campaign/rules/roster.h"
 
+#include "campaign/rules/texts.h"
+
 #include <array>
 
 namespace {
 
 constexpr RosterEntry WeiRoster[] = {
-    {"曹操", 3}, {"夏侯惇", 3}, {"夏侯淵", 2}, {"曹仁", 1}, {"曹洪", 1},
-    {"曹丕", 1}, {"曹真", 2}, {"司馬懿", 5}, {"荀イク", 2}, {"郭嘉", 1},
-    {"賈ク", 3}, {"程イク", 2}, {"張遼", 4}, {"徐晃", 1}, {"張ゴウ", 1},
-    {"許チョ", 3}, {"典韋", 3}, {"カク昭", 1}, {"華キン", 1}, {"劉曄", 1},
-    {"楊修", 1}, {"朱霊", 1}, {"蒋幹", 1}, {"韓玄", 1}, {"夏侯楙", 1},
-    {"張虎", 1}, {"司馬昭", 2}, {"于禁", 2}, {"鍾会", 1}, {"ホウ徳", 3},
+    {QT_TRANSLATE_NOOP("Roster", "曹操"), 3}, {QT_TRANSLATE_NOOP("Roster", "夏侯惇"), 3},
+    {QT_TRANSLATE_NOOP("Roster", "夏侯淵"), 2}, {QT_TRANSLATE_NOOP("Roster", "曹仁"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "曹洪"), 1}, {QT_TRANSLATE_NOOP("Roster", "曹丕"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "曹真"), 2}, {QT_TRANSLATE_NOOP("Roster", "司馬懿"), 5},
+    {QT_TRANSLATE_NOOP("Roster", "荀イク"), 2}, {QT_TRANSLATE_NOOP("Roster", "郭嘉"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "賈ク"), 3}, {QT_TRANSLATE_NOOP("Roster", "程イク"), 2},
+    {QT_TRANSLATE_NOOP("Roster", "張遼"), 4}, {QT_TRANSLATE_NOOP("Roster", "徐晃"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "張ゴウ"), 1}, {QT_TRANSLATE_NOOP("Roster", "許チョ"), 3},
+    {QT_TRANSLATE_NOOP("Roster", "典韋"), 3}, {QT_TRANSLATE_NOOP("Roster", "カク昭"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "華キン"), 1}, {QT_TRANSLATE_NOOP("Roster", "劉曄"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "楊修"), 1}, {QT_TRANSLATE_NOOP("Roster", "朱霊"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "蒋幹"), 1}, {QT_TRANSLATE_NOOP("Roster", "韓玄"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "夏侯楙"), 1}, {QT_TRANSLATE_NOOP("Roster", "張虎"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "司馬昭"), 2}, {QT_TRANSLATE_NOOP("Roster", "于禁"), 2},
+    {QT_TRANSLATE_NOOP("Roster", "鍾会"), 1}, {QT_TRANSLATE_NOOP("Roster", "ホウ徳"), 3},
 };
 
 constexpr RosterEntry WuRoster[] = {
-    {"孫権", 2}, {"周瑜", 4}, {"黄蓋", 2}, {"韓当", 1}, {"程普", 1},
-    {"魯粛", 2}, {"呂蒙", 3}, {"陸遜", 5}, {"甘寧", 3}, {"太史慈", 3},
-    {"諸葛瑾", 1}, {"張昭", 2}, {"カン沢", 1}, {"徐盛", 2}, {"朱桓", 1},
-    {"呉懿", 2}, {"呉蘭", 1},
+    {QT_TRANSLATE_NOOP("Roster", "孫権"), 2}, {QT_TRANSLATE_NOOP("Roster", "周瑜"), 4},
+    {QT_TRANSLATE_NOOP("Roster", "黄蓋"), 2}, {QT_TRANSLATE_NOOP("Roster", "韓当"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "程普"), 1}, {QT_TRANSLATE_NOOP("Roster", "魯粛"), 2},
+    {QT_TRANSLATE_NOOP("Roster", "呂蒙"), 3}, {QT_TRANSLATE_NOOP("Roster", "陸遜"), 5},
+    {QT_TRANSLATE_NOOP("Roster", "甘寧"), 3}, {QT_TRANSLATE_NOOP("Roster", "太史慈"), 3},
+    {QT_TRANSLATE_NOOP("Roster", "諸葛瑾"), 1}, {QT_TRANSLATE_NOOP("Roster", "張昭"), 2},
+    {QT_TRANSLATE_NOOP("Roster", "カン沢"), 1}, {QT_TRANSLATE_NOOP("Roster", "徐盛"), 2},
+    {QT_TRANSLATE_NOOP("Roster", "朱桓"), 1}, {QT_TRANSLATE_NOOP("Roster", "呉懿"), 2},
+    {QT_TRANSLATE_NOOP("Roster", "呉蘭"), 1},
 };
 
 constexpr RosterEntry ShuRoster[] = {
-    {"劉備", 2}, {"関羽", 4}, {"張飛", 3}, {"徐庶", 2}, {"趙雲", 4},
-    {"諸葛亮", 6}, {"馬超", 3}, {"黄忠", 2}, {"姜維", 5}, {"魏延", 3},
-    {"ホウ統", 5}, {"馬岱", 1}, {"孟達", 1}, {"馬謖", 2}, {"馬良", 2},
-    {"簡雍", 1}, {"孫乾", 1}, {"廖化", 1}, {"李厳", 1}, {"王平", 1},
-    {"糜芳", 1}, {"范疆", 1}, {"張達", 1}, {"関興", 3}, {"関索", 2},
-    {"関平", 1}, {"張苞", 3}, {"糜竺", 1}, {"法正", 2},
+    {QT_TRANSLATE_NOOP("Roster", "劉備"), 2}, {QT_TRANSLATE_NOOP("Roster", "関羽"), 4},
+    {QT_TRANSLATE_NOOP("Roster", "張飛"), 3}, {QT_TRANSLATE_NOOP("Roster", "徐庶"), 2},
+    {QT_TRANSLATE_NOOP("Roster", "趙雲"), 4}, {QT_TRANSLATE_NOOP("Roster", "諸葛亮"), 6},
+    {QT_TRANSLATE_NOOP("Roster", "馬超"), 3}, {QT_TRANSLATE_NOOP("Roster", "黄忠"), 2},
+    {QT_TRANSLATE_NOOP("Roster", "姜維"), 5}, {QT_TRANSLATE_NOOP("Roster", "魏延"), 3},
+    {QT_TRANSLATE_NOOP("Roster", "ホウ統"), 5}, {QT_TRANSLATE_NOOP("Roster", "馬岱"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "孟達"), 1}, {QT_TRANSLATE_NOOP("Roster", "馬謖"), 2},
+    {QT_TRANSLATE_NOOP("Roster", "馬良"), 2}, {QT_TRANSLATE_NOOP("Roster", "簡雍"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "孫乾"), 1}, {QT_TRANSLATE_NOOP("Roster", "廖化"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "李厳"), 1}, {QT_TRANSLATE_NOOP("Roster", "王平"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "糜芳"), 1}, {QT_TRANSLATE_NOOP("Roster", "范疆"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "張達"), 1}, {QT_TRANSLATE_NOOP("Roster", "関興"), 3},
+    {QT_TRANSLATE_NOOP("Roster", "関索"), 2}, {QT_TRANSLATE_NOOP("Roster", "関平"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "張苞"), 3}, {QT_TRANSLATE_NOOP("Roster", "糜竺"), 1},
+    {QT_TRANSLATE_NOOP("Roster", "法正"), 2},
 };
 
 const std::array<NationTable, 3> Nations{{
-    {"魏", "曹操", 8, 5, WeiRoster},
-    {"呉", "孫権", 4, 5, WuRoster},
-    {"蜀", "劉備", 3, 4, ShuRoster},
+    {QT_TRANSLATE_NOOP("Roster", "魏"), QT_TRANSLATE_NOOP("Roster", "曹操"), 8, 5, WeiRoster},
+    {QT_TRANSLATE_NOOP("Roster", "呉"), QT_TRANSLATE_NOOP("Roster", "孫権"), 4, 5, WuRoster},
+    {QT_TRANSLATE_NOOP("Roster", "蜀"), QT_TRANSLATE_NOOP("Roster", "劉備"), 3, 4, ShuRoster},
 }};
 
 } // namespace

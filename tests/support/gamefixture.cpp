@@ -6,6 +6,7 @@
 #include "platform/appfolder.h"
 #include "platform/battlepace.h"
 #include "platform/gameclock.h"
+#include "platform/language.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 
@@ -32,9 +33,12 @@ void InitializeTestApplication()
     if (done)
         return;
     done = true;
-    InitializeApplication();
     QStandardPaths::setTestModeEnabled(true);
     UseSettingsFile(TestSettingsFile());
+    InitializeApplication();
+    // The language is the one the run asks for.
+    ApplyLanguage(qEnvironmentVariable("KORVANTIS_TEST_LANGUAGE") == QLatin1String("en") ? Language::English
+                                                                                         : Language::Japanese);
     SetApplicationFolder(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources"));
     // Campaigns played by tests save into a folder of their own test
     // program, never the player's, and never another test's.

@@ -11,5 +11,6 @@ struct GameFixture {
     GameFixture& operator=(const GameFixture&) = delete;
 };
 
-// Once per test program: fonts, application name, the runtime folder.
+// Once per test program: fonts, application name, the runtime folder, and
+// the language named by KORVANTIS_TEST_LANGUAGE ("en"; Japanese otherwise).
 void InitializeTestApplication();

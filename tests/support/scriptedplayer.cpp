@@ -10,7 +10,9 @@
 #include "campaign/startup.h"
 #include "campaign/turncycle.h"
 #include "gamefixture.h"
+#include "campaign/rules/roster.h"
 #include "platform/gameclock.h"
+#include "platform/language.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -22,16 +24,30 @@
 
 namespace {
 
-const QString InvasionTail = QStringLiteral("軍が我が領内に侵攻しつつあります!");
-
-// The nation a notice's text begins with, or -1.
+// The nation a notice's text begins with, or -1; in the language shown.
 int NationNamed(const QString& text)
 {
-    static const QString names[] = {QStringLiteral("魏"), QStringLiteral("呉"), QStringLiteral("蜀")};
     for (int n = 0; n < 3; ++n)
-        if (text.startsWith(names[n]))
+        if (text.startsWith(NameText(NationData(n).KokkaName)))
             return n;
     return -1;
+}
+
+// The invading nation an information line announces, or -1.
+int InvasionNamed(const QString& line)
+{
+    for (int n = 0; n < 3; ++n)
+        if (line == QCoreApplication::translate("Turn", "%1軍が我が領内に侵攻しつつあります!")
+                        .arg(NameText(NationData(n).KokkaName)))
+            return n;
+    return -1;
+}
+
+// Whether an information line announces a war between two computers.
+bool IsWarLine(const QString& line)
+{
+    const QString pattern = QCoreApplication::translate("BattleTexts", "%1と%2は戦闘状態に入りました....");
+    return line.endsWith(pattern.mid(pattern.indexOf(QStringLiteral("%2")) + 2));
 }
 
 QString NameOf(const TCard* card) { return QString::fromStdString(card->Name); }
@@ -87,15 +103,15 @@ ScriptedPlayer::ScriptedPlayer(std::uint64_t policySeed) : Modal(new ModalDriver
         const auto onShow = [this] {
             InfoShownAt = GameClock::Instance().NowMs();
             const QString line = frmwait->cominfo1->text();
-            if (line.endsWith(InvasionTail)) {
+            if (InvasionNamed(line) >= 0) {
                 TurnEvent event;
                 event.What = TurnEvent::Kind::Invasion;
-                event.Kokka1 = NationNamed(line);
+                event.Kokka1 = InvasionNamed(line);
                 event.Text = line;
                 Record(event);
             }
             // Invasion notices and wars between computers keep the main window inert.
-            if ((line.endsWith(InvasionTail) || line.contains(QStringLiteral("戦闘状態"))) && Form1->isEnabled())
+            if ((InvasionNamed(line) >= 0 || IsWarLine(line)) && Form1->isEnabled())
                 Note(QStringLiteral("main window enabled while showing \"%1\"").arg(line));
         };
         const auto onHide = [this] {
@@ -251,7 +267,7 @@ std::function<void()> ScriptedPlayer::AnswerGenerals(QWidget* modal)
         Note(QStringLiteral("general dialog limit %1 with %2 generals").arg(max).arg(total));
     if (defence) {
         LastDefenceCount = max;
-        if (form->DstLabel->text() != QStringLiteral("迎撃武将を%1名選択").arg(max)
+        if (form->DstLabel->text() != TForm11::tr("迎撃武将を%1名選択").arg(max)
             || form->bushou->text() != QString::number(max))
             Note(QStringLiteral("defence dialog shows \"%1\" and \"%2\" for %3")
                      .arg(form->DstLabel->text(), form->bushou->text())
@@ -322,8 +338,8 @@ std::function<void()> ScriptedPlayer::AnswerGenerals(QWidget* modal)
             Note(QStringLiteral("%1 generals against a limit of %2 gave %3 messages").arg(count).arg(max).arg(informs));
         if (!valid && informs == 1) {
             const QString expected =
-                count > max ? QStringLiteral("武将数が多すぎます。出兵する武将を %1 名以内で選択してください。").arg(max)
-                            : QStringLiteral("迎撃武将数が少なすぎます。迎撃する武将を %1 名選択してください。").arg(max);
+                count > max ? TForm11::tr("武将数が多すぎます。出兵する武将を %1 名以内で選択してください。").arg(max)
+                            : TForm11::tr("迎撃武将数が少なすぎます。迎撃する武将を %1 名選択してください。").arg(max);
             if (InformTexts.back() != expected)
                 Note(QStringLiteral("message \"%1\", expected \"%2\"").arg(InformTexts.back(), expected));
         }
@@ -406,8 +422,8 @@ void ScriptedPlayer::CheckCommon(const char* when)
     QLabel* const generals[] = {Form1->Bushou1, Form1->Bushou2, Form1->Bushou3};
     QProgressBar* const bars[] = {Form1->Bar1, Form1->Bar2, Form1->Bar3};
     for (int n = 0; n < 3; ++n) {
-        const QString country = QStringLiteral("%1ｶ国").arg(Kokka[n]->Country);
-        const QString bushou = QStringLiteral("%1将").arg(Kokka[n]->BushouCount());
+        const QString country = TForm1::tr("%1ｶ国").arg(Kokka[n]->Country);
+        const QString bushou = TForm1::tr("%1将").arg(Kokka[n]->BushouCount());
         if (countries[n]->text() != country || generals[n]->text() != bushou
             || bars[n]->value() != std::clamp(Kokka[n]->Country, 0, 15))
             Note(QStringLiteral("%1: panel row %2 shows %3 %4 bar %5, nations say %6 %7")

@@ -12,3 +12,6 @@ QStringList TextOverflows(const QWidget* window);
 // Every item of the menu whose text, in the menu's font, is wider than the
 // room the menu gives it.
 QStringList MenuOverflows(const QMenu* menu);
+// Every visible text of the window (title, labels, buttons, list lines, menus
+// and their items) that holds Japanese script: "name: text".
+QStringList JapaneseTexts(const QWidget* window);

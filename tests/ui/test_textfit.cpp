@@ -13,6 +13,9 @@
 #include "campaign/notices.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
+#include "battle/rules/battletexts.h"
+#include "campaign/rules/roster.h"
+#include "platform/language.h"
 #include "support/gamefixture.h"
 #include "support/modaldriver.h"
 #include "support/textfit.h"
@@ -33,7 +36,7 @@ private slots:
         Form1->Panel1->show();
         Form1->RefreshPanel();
         Form1->show();
-        QCOMPARE(TextOverflows(Form1), QStringList());
+        QVERIFY2(TextOverflows(Form1).isEmpty(), qPrintable(TextOverflows(Form1).join(QLatin1Char('\n'))));
         // The check itself notices a label too narrow for its text.
         Form1->Label10->setText(QStringLiteral("三国版図三国版図"));
         QCOMPARE(TextOverflows(Form1).size(), 1);
@@ -73,14 +76,31 @@ private slots:
     void InformationBoxWithItsLongestLines()
     {
         GameFixture game;
-        frmwait->cominfo1->setText(QStringLiteral("殿、斥侯より敵将の情報が入りました。"));
-        frmwait->cominfo2->setText(QStringLiteral("武将名：  諸葛亮     将器：  6"));
-        frmwait->ComInfo3->setText(QStringLiteral("の陣が慌ただしい動きを見せています。"));
+        frmwait->cominfo1->setText(QString::fromStdString(ScoutInfo1()));
+        frmwait->cominfo2->setText(QString::fromStdString(ScoutInfo2(TCard("諸葛亮", 6, false))));
+        frmwait->ComInfo3->setText(QString::fromStdString(ScoutInfo3()));
         frmwait->show();
-        QCOMPARE(TextOverflows(frmwait), QStringList());
-        frmwait->cominfo1->setText(QStringLiteral("魏軍が我が領内に侵攻しつつあります!"));
-        frmwait->cominfo2->setText(QStringLiteral("両軍は撤退した模様です。"));
-        QCOMPARE(TextOverflows(frmwait), QStringList());
+        QVERIFY2(TextOverflows(frmwait).isEmpty(), qPrintable(TextOverflows(frmwait).join(QLatin1Char('\n'))));
+        QStringList problems;
+        // Every nation in every line the box shows, and every general in the
+        // scouting report.
+        for (int n = 0; n < 3; ++n) {
+            const std::string name = NationData(n).KokkaName;
+            const std::string other = NationData((n + 1) % 3).KokkaName;
+            frmwait->cominfo1->setText(
+                QCoreApplication::translate("Turn", "%1軍が我が領内に侵攻しつつあります!").arg(NameText(name)));
+            frmwait->cominfo2->setText(QString::fromStdString(KassenInfo(TBattleResult::Side1Won, name, other)));
+            frmwait->ComInfo3->setText(QString::fromStdString(KassenInfo(TBattleResult::Withdrawn, name, other)));
+            problems << TextOverflows(frmwait);
+            frmwait->cominfo1->setText(QString::fromStdString(WarInfo(name, other)));
+            frmwait->cominfo2->setText(QString::fromStdString(KassenInfo(TBattleResult::Side1Routed, other, name)));
+            problems << TextOverflows(frmwait);
+            for (const RosterEntry& entry : NationData(n).Roster) {
+                frmwait->cominfo2->setText(QString::fromStdString(ScoutInfo2(TCard(entry.Name, 6, false))));
+                problems << TextOverflows(frmwait);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void NoticesAndDialogs()
@@ -99,11 +119,54 @@ private slots:
         ShowFall(2);
         for (int n = 0; n < 3; ++n)
             ShowUnification(n);
-        ShowTouyou(0, QStringLiteral("司馬懿"), 5);
+        // Every general as the recruitment notice names him.
+        for (int n = 0; n < 3; ++n)
+            for (const RosterEntry& entry : NationData(n).Roster)
+                ShowTouyou(n, NameText(entry.Name), entry.Shouki);
         TAboutBox about;
         about.show();
         problems << TextOverflows(&about);
-        QCOMPARE(problems, QStringList());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void EveryGeneralInEveryListAndNameLabel()
+    {
+        GameFixture game;
+        CreateKokka();
+        ModalDriver driver;
+        QStringList problems;
+        driver.SetFallback([&problems](QWidget* modal) -> std::function<void()> {
+            for (const QString& p : TextOverflows(modal))
+                problems << modal->objectName() + QStringLiteral(" ") + p;
+            return [modal] { modal->close(); };
+        });
+        std::vector<int> codes;
+        for (int n = 0; n < 3; ++n) {
+            Army everyone;
+            for (const RosterEntry& entry : NationData(n).Roster) {
+                const bool ruler = std::string(entry.Name) == NationData(n).KunshuName;
+                auto card = std::make_shared<TCard>(entry.Name, entry.Shouki, ruler);
+                everyone.push_back(card);
+                if (!ruler)
+                    Kokka[n]->AppendBushou(card);
+                codes.push_back(static_cast<int>(everyone.size() % 4) - 2); // -2, -1, 0 and 1 in turn
+                for (QLabel* label : {FrmBtl->name1, FrmBtl->name2, Form8->bushou}) {
+                    label->setText(NameText(entry.Name));
+                    for (const QString& p : TextOverflows(label->window()))
+                        if (p.startsWith(label->objectName() + QLatin1Char(':')))
+                            problems << p;
+                }
+            }
+            ShowBushouList(n);
+            codes.resize(everyone.size());
+            ShowKekka(*Kokka[n], *Kokka[(n + 1) % 3], 99, 99, everyone, everyone, codes, codes);
+            TfrmSelect sortie;
+            for (const CardPtr& card : everyone)
+                sortie.lb->addItem(QString::fromStdString(SortieLine(*card)));
+            sortie.show();
+            problems << TextOverflows(&sortie);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void SelectionDialogsBattleDialogsAndTheBattleWindow()
@@ -152,7 +215,7 @@ private slots:
         Kokka[target]->PickBushou(army2, static_cast<int>(army1.size()));
         FrmBtl->StartBattle(PlayerKokka, target, army1, army2);
         QVERIFY(battleChecked);
-        QCOMPARE(problems, QStringList());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };
 

@@ -1,0 +1,61 @@
+#include "platform/language.h"
+
+#include "campaign/rules/texts.h"
+#include "platform/settings.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTranslator>
+
+namespace {
+
+const TTextSetting LanguageSetting{"general/language", "ja"};
+
+Language Current = Language::Japanese;
+QTranslator* English = nullptr;
+
+std::string TranslateForRules(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
+} // namespace
+
+Language LoadLanguage()
+{
+    return GameSettings().Value(LanguageSetting) == QStringLiteral("en") ? Language::English : Language::Japanese;
+}
+
+void SaveLanguage(Language language)
+{
+    GameSettings().SetValue(LanguageSetting, language == Language::English ? QStringLiteral("en") : QStringLiteral("ja"));
+    GameSettings().Save();
+}
+
+void ApplyLanguage(Language language)
+{
+    SetTextTranslator(TranslateForRules);
+    if (!English) {
+        English = new QTranslator(qApp);
+        if (!English->load(QStringLiteral(":/i18n/korvantis_en.qm")))
+            qWarning("The English translation is missing from the resources.");
+    }
+    Current = language;
+    // Removing or installing the translator posts every window a language
+    // change, on which each one sets its words again (the forms' style
+    // sheets too: English names Latin faces). They are delivered here, so
+    // that the switch is complete when this returns.
+    QCoreApplication::removeTranslator(English);
+    if (language == Language::English)
+        QCoreApplication::installTranslator(English);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+Language CurrentLanguage() { return Current; }
+
+QString HelpFileName()
+{
+    return Current == Language::English ? QStringLiteral("Korvantis-en.hlp") : QStringLiteral("Korvantis.hlp");
+}
+
+QString NameText(const std::string& name) { return QString::fromStdString(TranslateName(name)); }

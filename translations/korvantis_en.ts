@@ -1,0 +1,1287 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja_JP">
+<context>
+    <name>BattleReport</name>
+    <message>
+        <source>勝敗  将器  名称</source>
+        <translation>Fate  Lv Name</translation>
+    </message>
+    <message>
+        <source>勝利</source>
+        <translation>Won  </translation>
+    </message>
+    <message>
+        <source>引分</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>捕縛</source>
+        <translation>Taken</translation>
+    </message>
+    <message>
+        <source>討死</source>
+        <translation>Slain</translation>
+    </message>
+    <message>
+        <source>%1    %2   %3</source>
+        <translation>%1 %2  %3</translation>
+    </message>
+    <message>
+        <source>  君主</source>
+        <translation>  Ruler</translation>
+    </message>
+</context>
+<context>
+    <name>BattleTexts</name>
+    <message>
+        <source>天命</source>
+        <translation>Heaven</translation>
+    </message>
+    <message>
+        <source>勅命</source>
+        <translation>Edict</translation>
+    </message>
+    <message>
+        <source>討伐</source>
+        <translation>Punish</translation>
+    </message>
+    <message>
+        <source>逆賊</source>
+        <translation>Traitor</translation>
+    </message>
+    <message>
+        <source>伏兵</source>
+        <translation>Ambush</translation>
+    </message>
+    <message>
+        <source>火計</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>一騎討</source>
+        <translation>Duel</translation>
+    </message>
+    <message>
+        <source>天子奉戴</source>
+        <translation>Emperor</translation>
+    </message>
+    <message>
+        <source>武運＋２</source>
+        <translation>Luck +2</translation>
+    </message>
+    <message>
+        <source>武運＋１</source>
+        <translation>Luck +1</translation>
+    </message>
+    <message>
+        <source>武運－１</source>
+        <translation>Luck -1</translation>
+    </message>
+    <message>
+        <source>武運－２</source>
+        <translation>Luck -2</translation>
+    </message>
+    <message>
+        <source>兵力＋１</source>
+        <translation>Troops +1</translation>
+    </message>
+    <message>
+        <source>兵力＋２</source>
+        <translation>Troops +2</translation>
+    </message>
+    <message>
+        <source>武運の最大値で勝負</source>
+        <translation>Best luck decides</translation>
+    </message>
+    <message>
+        <source>大義は我に有り!!</source>
+        <translation>Justice is ours!!</translation>
+    </message>
+    <message>
+        <source>勝利</source>
+        <translation>Victory</translation>
+    </message>
+    <message>
+        <source>引き分け</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>敗北</source>
+        <translation>Defeat</translation>
+    </message>
+    <message>
+        <source>討死</source>
+        <translation>Slain</translation>
+    </message>
+    <message>
+        <source>%1軍勝利!!</source>
+        <translation>%1 wins!!</translation>
+    </message>
+    <message>
+        <source>両軍撤退</source>
+        <translation>Both retreat</translation>
+    </message>
+    <message>
+        <source>%1軍敗走....</source>
+        <translation>%1 routed....</translation>
+    </message>
+    <message>
+        <source>%1軍が勝利しました。</source>
+        <translation>The %1 army has won.</translation>
+    </message>
+    <message>
+        <source>両軍は撤退した模様です。</source>
+        <translation>Both armies have withdrawn.</translation>
+    </message>
+    <message>
+        <source>%1と%2は戦闘状態に入りました....</source>
+        <translation>%1 and %2 have gone to war....</translation>
+    </message>
+    <message>
+        <source>殿、斥侯より敵将の情報が入りました。</source>
+        <translation>My lord, our scouts report:</translation>
+    </message>
+    <message>
+        <source>武将名：  %1     将器：  %2</source>
+        <translation>General: %1   Level: %2</translation>
+    </message>
+    <message>
+        <source>の陣が慌ただしい動きを見せています。</source>
+        <translation>The enemy camp is astir.</translation>
+    </message>
+    <message>
+        <source>  %1     %2</source>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>     君主</source>
+        <translation>  Ruler</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Korvantis ヘルプ</source>
+        <translation>Korvantis Help</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>ヘルプファイル &quot;%1&quot; を開けません。</source>
+        <translation>Cannot open the help file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ Ｐゴシック&quot;;</source>
+        <translation>font: 16px &quot;Liberation Sans&quot;;</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>  %1     %2</source>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>     君主</source>
+        <translation>  Ruler</translation>
+    </message>
+    <message>
+        <source>魏は天下を統一した。曹操孟徳、中原に覇を唱え、中華一千年の基礎を築く．．．</source>
+        <translation>Wei has unified the realm. Cao Cao Mengde rules the Central Plains and lays the foundation of a thousand years of China...</translation>
+    </message>
+    <message>
+        <source>呉は天下を統一した。孫権仲謀、中原に覇を唱え、中華一千年の基礎を築く．．．</source>
+        <translation>Wu has unified the realm. Sun Quan Zhongmou rules the Central Plains and lays the foundation of a thousand years of China...</translation>
+    </message>
+    <message>
+        <source>蜀は天下を統一した。劉備玄徳、中原に覇を唱え、漢朝再興の悲願を果たした．．．</source>
+        <translation>Shu has unified the realm. Liu Bei Xuande rules the Central Plains and fulfils his dream of restoring the Han...</translation>
+    </message>
+    <message>
+        <source>%1国 武将一覧</source>
+        <translation>%1: Generals</translation>
+    </message>
+    <message>
+        <source>将器    名称</source>
+        <translation>Lv Name</translation>
+    </message>
+    <message>
+        <source>%1は滅亡した。%2、中原の露と消える．．．</source>
+        <translation>%1 has fallen. %2 vanishes like dew on the Central Plains...</translation>
+    </message>
+    <message>
+        <source>%1国で、次の在野武将が新たに登用されました。</source>
+        <translation>%1 has recruited a new general:</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>曹操</source>
+        <translation>Cao Cao</translation>
+    </message>
+    <message>
+        <source>夏侯惇</source>
+        <translation>Xiahou Dun</translation>
+    </message>
+    <message>
+        <source>夏侯淵</source>
+        <translation>Xiahou Yuan</translation>
+    </message>
+    <message>
+        <source>曹仁</source>
+        <translation>Cao Ren</translation>
+    </message>
+    <message>
+        <source>曹洪</source>
+        <translation>Cao Hong</translation>
+    </message>
+    <message>
+        <source>曹丕</source>
+        <translation>Cao Pi</translation>
+    </message>
+    <message>
+        <source>曹真</source>
+        <translation>Cao Zhen</translation>
+    </message>
+    <message>
+        <source>司馬懿</source>
+        <translation>Sima Yi</translation>
+    </message>
+    <message>
+        <source>荀イク</source>
+        <translation>Xun Yu</translation>
+    </message>
+    <message>
+        <source>郭嘉</source>
+        <translation>Guo Jia</translation>
+    </message>
+    <message>
+        <source>賈ク</source>
+        <translation>Jia Xu</translation>
+    </message>
+    <message>
+        <source>程イク</source>
+        <translation>Cheng Yu</translation>
+    </message>
+    <message>
+        <source>張遼</source>
+        <translation>Zhang Liao</translation>
+    </message>
+    <message>
+        <source>徐晃</source>
+        <translation>Xu Huang</translation>
+    </message>
+    <message>
+        <source>張ゴウ</source>
+        <translation>Zhang He</translation>
+    </message>
+    <message>
+        <source>許チョ</source>
+        <translation>Xu Chu</translation>
+    </message>
+    <message>
+        <source>典韋</source>
+        <translation>Dian Wei</translation>
+    </message>
+    <message>
+        <source>カク昭</source>
+        <translation>Hao Zhao</translation>
+    </message>
+    <message>
+        <source>華キン</source>
+        <translation>Hua Xin</translation>
+    </message>
+    <message>
+        <source>劉曄</source>
+        <translation>Liu Ye</translation>
+    </message>
+    <message>
+        <source>楊修</source>
+        <translation>Yang Xiu</translation>
+    </message>
+    <message>
+        <source>朱霊</source>
+        <translation>Zhu Ling</translation>
+    </message>
+    <message>
+        <source>蒋幹</source>
+        <translation>Jiang Gan</translation>
+    </message>
+    <message>
+        <source>韓玄</source>
+        <translation>Han Xuan</translation>
+    </message>
+    <message>
+        <source>夏侯楙</source>
+        <translation>Xiahou Mao</translation>
+    </message>
+    <message>
+        <source>張虎</source>
+        <translation>Zhang Hu</translation>
+    </message>
+    <message>
+        <source>司馬昭</source>
+        <translation>Sima Zhao</translation>
+    </message>
+    <message>
+        <source>于禁</source>
+        <translation>Yu Jin</translation>
+    </message>
+    <message>
+        <source>鍾会</source>
+        <translation>Zhong Hui</translation>
+    </message>
+    <message>
+        <source>ホウ徳</source>
+        <translation>Pang De</translation>
+    </message>
+    <message>
+        <source>孫権</source>
+        <translation>Sun Quan</translation>
+    </message>
+    <message>
+        <source>周瑜</source>
+        <translation>Zhou Yu</translation>
+    </message>
+    <message>
+        <source>黄蓋</source>
+        <translation>Huang Gai</translation>
+    </message>
+    <message>
+        <source>韓当</source>
+        <translation>Han Dang</translation>
+    </message>
+    <message>
+        <source>程普</source>
+        <translation>Cheng Pu</translation>
+    </message>
+    <message>
+        <source>魯粛</source>
+        <translation>Lu Su</translation>
+    </message>
+    <message>
+        <source>呂蒙</source>
+        <translation>Lü Meng</translation>
+    </message>
+    <message>
+        <source>陸遜</source>
+        <translation>Lu Xun</translation>
+    </message>
+    <message>
+        <source>甘寧</source>
+        <translation>Gan Ning</translation>
+    </message>
+    <message>
+        <source>太史慈</source>
+        <translation>Taishi Ci</translation>
+    </message>
+    <message>
+        <source>諸葛瑾</source>
+        <translation>Zhuge Jin</translation>
+    </message>
+    <message>
+        <source>張昭</source>
+        <translation>Zhang Zhao</translation>
+    </message>
+    <message>
+        <source>カン沢</source>
+        <translation>Kan Ze</translation>
+    </message>
+    <message>
+        <source>徐盛</source>
+        <translation>Xu Sheng</translation>
+    </message>
+    <message>
+        <source>朱桓</source>
+        <translation>Zhu Huan</translation>
+    </message>
+    <message>
+        <source>呉懿</source>
+        <translation>Wu Yi</translation>
+    </message>
+    <message>
+        <source>呉蘭</source>
+        <translation>Wu Lan</translation>
+    </message>
+    <message>
+        <source>劉備</source>
+        <translation>Liu Bei</translation>
+    </message>
+    <message>
+        <source>関羽</source>
+        <translation>Guan Yu</translation>
+    </message>
+    <message>
+        <source>張飛</source>
+        <translation>Zhang Fei</translation>
+    </message>
+    <message>
+        <source>徐庶</source>
+        <translation>Xu Shu</translation>
+    </message>
+    <message>
+        <source>趙雲</source>
+        <translation>Zhao Yun</translation>
+    </message>
+    <message>
+        <source>諸葛亮</source>
+        <translation>Zhuge Liang</translation>
+    </message>
+    <message>
+        <source>馬超</source>
+        <translation>Ma Chao</translation>
+    </message>
+    <message>
+        <source>黄忠</source>
+        <translation>Huang Zhong</translation>
+    </message>
+    <message>
+        <source>姜維</source>
+        <translation>Jiang Wei</translation>
+    </message>
+    <message>
+        <source>魏延</source>
+        <translation>Wei Yan</translation>
+    </message>
+    <message>
+        <source>ホウ統</source>
+        <translation>Pang Tong</translation>
+    </message>
+    <message>
+        <source>馬岱</source>
+        <translation>Ma Dai</translation>
+    </message>
+    <message>
+        <source>孟達</source>
+        <translation>Meng Da</translation>
+    </message>
+    <message>
+        <source>馬謖</source>
+        <translation>Ma Su</translation>
+    </message>
+    <message>
+        <source>馬良</source>
+        <translation>Ma Liang</translation>
+    </message>
+    <message>
+        <source>簡雍</source>
+        <translation>Jian Yong</translation>
+    </message>
+    <message>
+        <source>孫乾</source>
+        <translation>Sun Qian</translation>
+    </message>
+    <message>
+        <source>廖化</source>
+        <translation>Liao Hua</translation>
+    </message>
+    <message>
+        <source>李厳</source>
+        <translation>Li Yan</translation>
+    </message>
+    <message>
+        <source>王平</source>
+        <translation>Wang Ping</translation>
+    </message>
+    <message>
+        <source>糜芳</source>
+        <translation>Mi Fang</translation>
+    </message>
+    <message>
+        <source>范疆</source>
+        <translation>Fan Jiang</translation>
+    </message>
+    <message>
+        <source>張達</source>
+        <translation>Zhang Da</translation>
+    </message>
+    <message>
+        <source>関興</source>
+        <translation>Guan Xing</translation>
+    </message>
+    <message>
+        <source>関索</source>
+        <translation>Guan Suo</translation>
+    </message>
+    <message>
+        <source>関平</source>
+        <translation>Guan Ping</translation>
+    </message>
+    <message>
+        <source>張苞</source>
+        <translation>Zhang Bao</translation>
+    </message>
+    <message>
+        <source>糜竺</source>
+        <translation>Mi Zhu</translation>
+    </message>
+    <message>
+        <source>法正</source>
+        <translation>Fa Zheng</translation>
+    </message>
+    <message>
+        <source>魏</source>
+        <translation>Wei</translation>
+    </message>
+    <message>
+        <source>呉</source>
+        <translation>Wu</translation>
+    </message>
+    <message>
+        <source>蜀</source>
+        <translation>Shu</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>font: 12px &quot;ＭＳ Ｐゴシック&quot;;</source>
+        <translation>font: 12px &quot;Liberation Sans&quot;;</translation>
+    </message>
+    <message>
+        <source>color: blue; font: bold 21px &quot;ＭＳ Ｐ明朝&quot;;</source>
+        <translation>color: blue; font: bold 21px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>Korvantis</source>
+        <translation>Korvantis</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ Ｐゴシック&quot;;</source>
+        <translation>font: 16px &quot;Liberation Sans&quot;;</translation>
+    </message>
+    <message>
+        <source>Version 0.9</source>
+        <translation>Version 0.9</translation>
+    </message>
+    <message>
+        <source>font: 14px &quot;ＭＳ Ｐゴシック&quot;;</source>
+        <translation>font: 14px &quot;Liberation Sans&quot;;</translation>
+    </message>
+    <message>
+        <source>三国の覇を競う戦略カードゲーム</source>
+        <translation>A strategy card game of the Three Kingdoms</translation>
+    </message>
+    <message>
+        <source>Qt 6 と FluidSynth で動作します。</source>
+        <translation>Runs on Qt 6 and FluidSynth.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Korvantis</source>
+        <translation>Korvantis</translation>
+    </message>
+    <message>
+        <source>font: 12px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 12px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>#centralwidget { background-color: black; }</source>
+        <translation>#centralwidget { background-color: black; }</translation>
+    </message>
+    <message>
+        <source>#Panel1 { background-color: green; border: 1px solid; border-color: rgb(0, 64, 0) rgb(96, 192, 96) rgb(96, 192, 96) rgb(0, 64, 0); }</source>
+        <translation>#Panel1 { background-color: green; border: 1px solid; border-color: rgb(0, 64, 0) rgb(96, 192, 96) rgb(96, 192, 96) rgb(0, 64, 0); }</translation>
+    </message>
+    <message>
+        <source>color: white; font: italic 21px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: white; font: italic 21px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>三国版図</source>
+        <translation>The Realm</translation>
+    </message>
+    <message>
+        <source>color: red; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: red; font: bold 28px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>魏</source>
+        <translation>Wei</translation>
+    </message>
+    <message>
+        <source>color: lime; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: lime; font: bold 28px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>呉</source>
+        <translation>Wu</translation>
+    </message>
+    <message>
+        <source>color: aqua; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: aqua; font: bold 28px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>蜀</source>
+        <translation>Shu</translation>
+    </message>
+    <message>
+        <source>color: white; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: white; font: bold 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>曹操</source>
+        <translation>Cao</translation>
+    </message>
+    <message>
+        <source>孫権</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>劉備</source>
+        <translation>Liu</translation>
+    </message>
+    <message>
+        <source>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: red; }</source>
+        <translation>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: red; }</translation>
+    </message>
+    <message>
+        <source>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: lime; }</source>
+        <translation>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: lime; }</translation>
+    </message>
+    <message>
+        <source>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: blue; }</source>
+        <translation>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: blue; }</translation>
+    </message>
+    <message>
+        <source>0ｶ国</source>
+        <translation>0 prov.</translation>
+    </message>
+    <message>
+        <source>0将</source>
+        <translation>0 gen.</translation>
+    </message>
+    <message>
+        <source>font: bold 24px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: bold 24px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>出師(&amp;Z)</source>
+        <translation>Attack(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>武将一覧(&amp;A)</source>
+        <translation>Generals(&amp;A)</translation>
+    </message>
+    <message>
+        <source>武将一覧(&amp;S)</source>
+        <translation>Generals(&amp;S)</translation>
+    </message>
+    <message>
+        <source>武将一覧(&amp;D)</source>
+        <translation>Generals(&amp;D)</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>創業(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>終了(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>BGM(&amp;M)</source>
+        <translation>&amp;Music</translation>
+    </message>
+    <message>
+        <source>目次(&amp;I)</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>言語 / Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>最初からやり直します。よろしいですか？</source>
+        <translation>Start over from the beginning. Are you sure?</translation>
+    </message>
+    <message>
+        <source>%1ｶ国</source>
+        <translation>%1 prov.</translation>
+    </message>
+    <message>
+        <source>%1将</source>
+        <translation>%1 gen.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm10</name>
+    <message>
+        <source>出兵先選択</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>魏</source>
+        <translation>Wei</translation>
+    </message>
+    <message>
+        <source>呉</source>
+        <translation>Wu</translation>
+    </message>
+    <message>
+        <source>蜀</source>
+        <translation>Shu</translation>
+    </message>
+    <message>
+        <source>決定</source>
+        <translation>Decide</translation>
+    </message>
+</context>
+<context>
+    <name>TForm11</name>
+    <message>
+        <source>出兵武将選択</source>
+        <translation>Choose Generals</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 14px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>全在籍武将</source>
+        <translation>All generals</translation>
+    </message>
+    <message>
+        <source>color: red;</source>
+        <translation>color: red;</translation>
+    </message>
+    <message>
+        <source>font: 13px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 13px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>将器     武将名</source>
+        <translation>Lv General</translation>
+    </message>
+    <message>
+        <source>QListWidget::item { height: 16px; }</source>
+        <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; } QListWidget::item { height: 16px; }</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>対戦国：</source>
+        <translation>Enemy:</translation>
+    </message>
+    <message>
+        <source>color: navy; font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: navy; font: bold 14px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>対戦国の出兵武将数：</source>
+        <translation>Enemy generals sent:</translation>
+    </message>
+    <message>
+        <source>決定(&amp;Z)</source>
+        <translation>OK(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>再考(&amp;X)</source>
+        <translation>Back(&amp;X)</translation>
+    </message>
+    <message>
+        <source> %1      %2</source>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>  君主</source>
+        <translation>  Ruler</translation>
+    </message>
+    <message>
+        <source>対戦国の全武将数：</source>
+        <translation>All enemy generals:</translation>
+    </message>
+    <message>
+        <source>迎撃武将を%1名選択</source>
+        <translation>Choose %1 defenders</translation>
+    </message>
+    <message>
+        <source>出兵武将を%1名まで選択</source>
+        <translation>Choose up to %1</translation>
+    </message>
+    <message>
+        <source>武将数が多すぎます。出兵する武将を %1 名以内で選択してください。</source>
+        <translation>Too many generals. Choose at most %1 generals to send.</translation>
+    </message>
+    <message>
+        <source>迎撃武将数が少なすぎます。迎撃する武将を %1 名選択してください。</source>
+        <translation>Too few defenders. Choose %1 generals to defend.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>武将一覧</source>
+        <translation>Generals</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>QListWidget { background: white; } QListWidget::item { height: 16px; }</source>
+        <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; background: white; } QListWidget::item { height: 16px; }</translation>
+    </message>
+    <message>
+        <source>了解</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>国選択</source>
+        <translation>Nation</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: bold 21px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>魏</source>
+        <translation>Wei</translation>
+    </message>
+    <message>
+        <source>呉</source>
+        <translation>Wu</translation>
+    </message>
+    <message>
+        <source>蜀</source>
+        <translation>Shu</translation>
+    </message>
+    <message>
+        <source>創業</source>
+        <translation>Begin</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>滅亡</source>
+        <translation>Fallen</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>background-color: black; color: white; font: 16px &quot;ＭＳ 明朝&quot;; border: 2px inset gray;</source>
+        <translation>background-color: black; color: white; font: 16px &quot;Liberation Serif&quot;; border: 2px inset gray;</translation>
+    </message>
+    <message>
+        <source>天命也</source>
+        <translation>It is fate</translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <source>天下統一</source>
+        <translation>Unification</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>background-color: red; color: white; font: 16px &quot;ＭＳ 明朝&quot;; border: 2px inset gray;</source>
+        <translation>background-color: red; color: white; font: 16px &quot;Liberation Serif&quot;; border: 2px inset gray;</translation>
+    </message>
+    <message>
+        <source>font: bold 27px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: bold 27px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>完</source>
+        <translation>The End</translation>
+    </message>
+</context>
+<context>
+    <name>TForm8</name>
+    <message>
+        <source>人材登用</source>
+        <translation>Recruitment</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>color: navy;</source>
+        <translation>color: navy;</translation>
+    </message>
+    <message>
+        <source>武将名：</source>
+        <translation>General:</translation>
+    </message>
+    <message>
+        <source>将器：</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>color: blue; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: blue; font: bold 18px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>color: black; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: black; font: bold 21px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>了解</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmBtl</name>
+    <message>
+        <source>開戦</source>
+        <translation>Battle</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>background-color: black; color: lime; font: bold italic 21px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>background-color: black; color: lime; font: bold italic 21px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>命数</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>background-color: black; color: white; font: bold italic 59px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>background-color: black; color: white; font: bold italic 59px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: bold 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>兵力</source>
+        <translation>Men</translation>
+    </message>
+    <message>
+        <source>background-color: white; color: blue; font: bold 24px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>background-color: white; color: blue; font: bold 24px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>color: blue; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: blue; font: bold 28px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>魏</source>
+        <translation>Wei</translation>
+    </message>
+    <message>
+        <source>background-color: white; color: black; font: 24px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>background-color: white; color: black; font: 20px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>夏侯惇</source>
+        <translation>Xiahou Dun</translation>
+    </message>
+    <message>
+        <source>color: navy;</source>
+        <translation>color: navy;</translation>
+    </message>
+    <message>
+        <source>君主</source>
+        <translation>Ruler</translation>
+    </message>
+    <message>
+        <source>将器：</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>１</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>武運 &gt;&gt;</source>
+        <translation>Luck &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>background-color: navy; color: gray; font: bold 24px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>background-color: navy; color: gray; font: bold 24px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>background-color: blue; color: white; font: 59px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>background-color: blue; color: white; font: 59px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>勝利</source>
+        <translation>Victory</translation>
+    </message>
+    <message>
+        <source>background-color: green; color: white; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>background-color: green; color: white; font: bold 21px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>武運の最大値で勝負</source>
+        <translation>Best luck decides</translation>
+    </message>
+    <message>
+        <source>color: red; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: red; font: bold 28px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>呉</source>
+        <translation>Wu</translation>
+    </message>
+    <message>
+        <source>敗北</source>
+        <translation>Defeat</translation>
+    </message>
+    <message>
+        <source>color: black;</source>
+        <translation>color: black; font: 13px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>趨勢</source>
+        <translation>Tide</translation>
+    </message>
+    <message>
+        <source>color: blue; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: blue; font: bold 19px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>background-color: white; color: black; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>background-color: white; color: black; font: bold 21px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>+2</source>
+        <translation>+2</translation>
+    </message>
+    <message>
+        <source>対</source>
+        <translation>vs</translation>
+    </message>
+    <message>
+        <source>color: red; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: red; font: bold 19px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>-2</source>
+        <translation>-2</translation>
+    </message>
+    <message>
+        <source>font: bold 27px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: bold 27px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>布陣(&amp;Z)</source>
+        <translation>Deploy(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>出陣(&amp;X)</source>
+        <translation>Sortie(&amp;X)</translation>
+    </message>
+    <message>
+        <source>合戦結果(&amp;A)</source>
+        <translation>Report(&amp;A)</translation>
+    </message>
+    <message>
+        <source>background-color: aqua; color: black; font: 59px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>background-color: aqua; color: black; font: 59px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>呉軍勝利!!</source>
+        <translation>Wu wins!!</translation>
+    </message>
+    <message>
+        <source>&quot;ＭＳ 明朝&quot;</source>
+        <translation>&quot;Liberation Serif&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKekka</name>
+    <message>
+        <source>合戦結果</source>
+        <translation>Battle Report</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>color: blue; font: 27px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: blue; font: 27px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>background-color: white; color: black; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>background-color: white; color: black; font: bold 21px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>color: black; font: 24px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: black; font: 24px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>対</source>
+        <translation>vs</translation>
+    </message>
+    <message>
+        <source>color: red; font: 27px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>color: red; font: 27px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>QListWidget { background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</source>
+        <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</translation>
+    </message>
+    <message>
+        <source>了解</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1軍</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSelect</name>
+    <message>
+        <source>出陣させる武将を選択</source>
+        <translation>Choose who fights</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>QListWidget { background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</source>
+        <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</translation>
+    </message>
+    <message>
+        <source>下知</source>
+        <translation>Order</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrmwait</name>
+    <message>
+        <source>情報</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 14px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>呉と魏は戦闘状態に入りました....</source>
+        <translation>Wu and Wei have gone to war....</translation>
+    </message>
+    <message>
+        <source>font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: bold 14px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>呉軍が勝利しました。</source>
+        <translation>The Wu army has won.</translation>
+    </message>
+    <message>
+        <source>の陣が慌ただしい動きを見せています。</source>
+        <translation>The enemy camp is astir.</translation>
+    </message>
+</context>
+<context>
+    <name>Timgfrm</name>
+    <message>
+        <source>imgfrm</source>
+        <translation>imgfrm</translation>
+    </message>
+</context>
+<context>
+    <name>Turn</name>
+    <message>
+        <source>%1軍が我が領内に侵攻しつつあります!</source>
+        <translation>The %1 army is invading our land!</translation>
+    </message>
+</context>
+</TS>
