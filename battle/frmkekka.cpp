@@ -28,7 +28,7 @@ TfrmKekka::TfrmKekka(QWidget* parent) : TNoticeDialog(parent)
 void ShowKekka(const TKokka& kokka1, const TKokka& kokka2, int point1, int point2, const Army& sent1,
                const Army& army2, const std::vector<int>& kekka1, const std::vector<int>& kekka2)
 {
-    TfrmKekka dialog(QApplication::activeWindow());
+    TfrmKekka dialog(DialogOwner());
     dialog.lblkokka1->setText(QString::fromStdString(kokka1.KokkaName + "軍"));
     dialog.lblkokka2->setText(QString::fromStdString(kokka2.KokkaName + "軍"));
     dialog.lblpoint1->setText(QString::number(point1));

@@ -7,7 +7,9 @@
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
 #include "platform/gameclock.h"
+#include "platform/formsupport.h"
 #include "platform/helpviewer.h"
+#include "platform/inputpause.h"
 #include "platform/messagebox.h"
 #include "platform/random.h"
 #include "presentation/imgfrm.h"
@@ -17,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <chrono>
 
@@ -39,9 +40,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(Info1, &QPushButton::clicked, this, &TForm1::Info1Click);
     connect(info2, &QPushButton::clicked, this, &TForm1::info2Click);
     connect(info3, &QPushButton::clicked, this, &TForm1::info3Click);
-    // F1 opens the manual, as the menu's "目次(&I)" does.
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, &TForm1::Contents1Click);
+    // F1 opens the manual from every window of the game, as "目次(&I)" does.
+    InstallHelpKey(this, [this](QWidget* from) { ShowHelp(from); });
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
 
@@ -101,6 +101,8 @@ void TForm1::FormActivate()
     if (TitleShown)
         return;
     TitleShown = true;
+    // Nothing pressed while the title comes in may act afterwards.
+    TInputPause pause(this);
     if (Image1) {
         PlayTitleEffect(*efct, Image1->pixmap());
         Image1->show();
@@ -168,10 +170,13 @@ void TForm1::BGM1Click()
         imgfrm->ApplyBgmSetting();
 }
 
-void TForm1::Contents1Click()
+void TForm1::Contents1Click() { ShowHelp(this); }
+
+void TForm1::ShowHelp(QWidget* from)
 {
     if (!Help)
         Help = new HelpViewer(this);
+    Help->SetOwnerWindow(from);
     Help->ShowContext(ApplicationFolder() + QStringLiteral("Korvantis.hlp"), 1);
 }
 

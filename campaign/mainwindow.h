@@ -34,6 +34,7 @@ private:
     void info3Click();
     void BGM1Click();
     void Contents1Click();
+    void ShowHelp(QWidget* from);
     void About1Click();
     void Exit1Click();
 

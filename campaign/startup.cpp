@@ -19,7 +19,7 @@ Tfrmwait* frmwait = nullptr;
 void InitializeApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Korvantis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Korvantis"));
+    // No display name: Qt would append it to every window title.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
     InstallFontSubstitutions();
 }

@@ -1,12 +1,14 @@
 #include "platform/messagebox.h"
 
+#include "platform/formsupport.h"
+
 #include <QApplication>
 #include <QPushButton>
 
 QMessageBox::StandardButton Confirm(const QString& text)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    DialogOwner());
     box.setObjectName(QStringLiteral("ConfirmBox"));
     QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
@@ -21,7 +23,7 @@ QMessageBox::StandardButton Confirm(const QString& text)
 void Inform(const QString& text)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("情報"), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    DialogOwner());
     box.setObjectName(QStringLiteral("InformBox"));
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OK"));
