@@ -48,7 +48,7 @@ start_desktop() {
   wait_until 20 test -s "$WORKDIR/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$WORKDIR/display")"
   wait_until 20 xdpyinfo >/dev/null 2>&1 || fail "display $DISPLAY not answering"
-  openbox --sm-disable --config-file /dev/null >"$WORKDIR/openbox.log" 2>&1 &
+  openbox --sm-disable >"$WORKDIR/openbox.log" 2>&1 &
   PIDS+=($!)
   wait_until 20 window_manager_running || fail "openbox did not start"
 }
@@ -66,11 +66,12 @@ start_game() {
 
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
 
-# The window of the game with exactly this _NET_WM_NAME, visible.
+# The top-level window of the game (one the window manager framed) with
+# exactly this _NET_WM_NAME, visible.
 find_window() {
   local title=$1 id
   for id in $(xdotool search --onlyvisible --pid "$GAME_PID" --name . 2>/dev/null); do
-    if [[ "$(window_name "$id")" == "$title" ]]; then
+    if [[ "$(window_name "$id")" == "$title" ]] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; then
       echo "$id"
       return 0
     fi
@@ -106,8 +107,42 @@ window_name() {
 visible_titles() {
   local id
   for id in $(xdotool search --onlyvisible --pid "$GAME_PID" --name . 2>/dev/null); do
-    printf '[%s] ' "$(window_name "$id")"
+    xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && printf '[%s] ' "$(window_name "$id")"
   done
+  return 0
+}
+
+# WM_NAME, the old-style caption, as the window manager reads it.
+window_wm_name() {
+  xprop -id "$1" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z0-9_]*) = "\(.*\)"$/\1/p'
+}
+
+check_caption() {
+  local id=$1 title=$2
+  [[ "$(window_name "$id")" == "$title" ]] || fail "_NET_WM_NAME is \"$(window_name "$id")\", not \"$title\""
+  [[ "$(window_wm_name "$id")" == "$title" ]] || fail "WM_NAME is \"$(window_wm_name "$id")\", not \"$title\""
+  echo "caption ok: $title"
+}
+
+# The window this one is transient for, as a decimal id.
+transient_for() {
+  local hex
+  hex=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+  [[ -n "$hex" ]] && echo $((hex))
+}
+
+window_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
+
+# Clicks the close button of the window manager's frame (top right).
+click_frame_close() {
+  local id=$1 info x y width extents left right top
+  info=$(xwininfo -id "$id")
+  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  extents=$(xprop -id "$id" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= \(.*\)$/\1/p' | tr -d ' ')
+  IFS=, read -r left right top _ <<<"$extents"
+  xdotool mousemove $((x + width + right - 11)) $((y - top / 2)) click 1
 }
 
 # The frame's top-left corner on the screen: the client area's absolute
@@ -120,6 +155,16 @@ frame_position() {
   extents=$(xprop -id "$id" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= \(.*\)$/\1/p' | tr -d ' ')
   IFS=, read -r left _ top _ <<<"$extents"
   echo "$((x - left)) $((y - top))"
+}
+
+# Asks the window manager to activate the window, waits (bounded) until it
+# is, and presses the keys there.
+press() {
+  local id=$1
+  shift
+  xdotool windowactivate "$id" 2>/dev/null || true
+  wait_until 3 bash -c "[[ \$(xdotool getactivewindow 2>/dev/null) == $id ]]" || true
+  xdotool key "$@"
 }
 
 screenshot() {
