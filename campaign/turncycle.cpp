@@ -12,7 +12,7 @@
 #include "platform/delay.h"
 #include "platform/random.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 
 namespace {
 

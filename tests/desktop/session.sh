@@ -29,6 +29,7 @@ cleanup() {
   rm -rf "$WORKDIR"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 # Polls a command until it succeeds, at most $1 seconds.
 wait_until() {
@@ -66,17 +67,20 @@ start_game() {
 
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
 
-# The top-level window of the game (one the window manager framed) with
-# exactly this _NET_WM_NAME, visible.
+# The visible window of the game with exactly this _NET_WM_NAME; one the
+# window manager framed when there are several (Qt's native child windows
+# carry their window's name too).
 find_window() {
-  local title=$1 id
+  local title=$1 id found=""
   for id in $(xdotool search --onlyvisible --pid "$GAME_PID" --name . 2>/dev/null); do
-    if [[ "$(window_name "$id")" == "$title" ]] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; then
+    [[ "$(window_name "$id")" == "$title" ]] || continue
+    if xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; then
       echo "$id"
       return 0
     fi
+    found=${found:-$id}
   done
-  return 1
+  [[ -n "$found" ]] && echo "$found"
 }
 
 wait_window() {
@@ -107,8 +111,8 @@ window_name() {
 visible_titles() {
   local id
   for id in $(xdotool search --onlyvisible --pid "$GAME_PID" --name . 2>/dev/null); do
-    xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && printf '[%s] ' "$(window_name "$id")"
-  done
+    printf '%s\n' "$(window_name "$id")"
+  done | sort -u | while read -r title; do printf '[%s] ' "$title"; done
   return 0
 }
 
