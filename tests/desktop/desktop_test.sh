@@ -126,6 +126,10 @@ for turn in $(seq 12); do
       [[ "$(transient_for "$id")" == "$MAIN" ]] || fail "the target dialog is not transient for the main window"
       press "$id" Return
       sleep 0.2
+    # The sortie choice opens over the battle window.
+    elif [[ "$titles" == *"[出陣させる武将を選択]"* ]] && id=$(find_window "出陣させる武将を選択"); then
+      press "$id" Return
+      sleep 0.2
     elif id=$(find_window "開戦"); then
       BATTLE=$id
       if [[ "${SEEN_BATTLE:-}" != "$BATTLE-$turn" ]]; then
@@ -150,9 +154,6 @@ for turn in $(seq 12); do
       fi
       xdotool key alt+x
       sleep 0.3
-    elif id=$(find_window "出陣させる武将を選択"); then
-      press "$id" Return
-      sleep 0.2
     elif id=$(find_window "人材登用"); then
       check_caption "$id" "人材登用"
       check_centred "$id" "人材登用"
