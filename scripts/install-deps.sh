@@ -11,7 +11,7 @@ packages=(
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev desktop-file-utils appstream)
-  packages+=(xvfb xauth openbox xdotool x11-utils)
+  packages+=(xvfb xauth openbox xdotool x11-utils wmctrl)
 fi
 
 missing=()
