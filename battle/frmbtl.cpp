@@ -12,6 +12,7 @@
 #include "platform/battlepace.h"
 #include "platform/delay.h"
 #include "platform/formsupport.h"
+#include "platform/inputpause.h"
 #include "platform/language.h"
 #include "presentation/imgfrm.h"
 
@@ -56,8 +57,18 @@ TFrmBtl::TFrmBtl(QWidget* parent) : QDialog(parent)
     Timer1->setInterval(50);
     connect(Timer1, &QTimer::timeout, this, &TFrmBtl::Timer1Timer);
 
-    connect(hujin, &QPushButton::clicked, this, &TFrmBtl::hujinClick);
-    connect(shutujin, &QPushButton::clicked, this, &TFrmBtl::shutujinClick);
+    // A click that arrives while the battle plays (a mnemonic's delayed
+    // click, say) is not the player's answer to what he now sees.
+    connect(hujin, &QPushButton::clicked, this, [this] {
+        if (Playing == 0 && hujin->isEnabled())
+            Play(&TFrmBtl::hujinClick);
+    });
+    connect(shutujin, &QPushButton::clicked, this, [this] {
+        if (Playing == 0 && shutujin->isEnabled())
+            Play(&TFrmBtl::shutujinClick);
+    });
+    for (QPushButton* button : {hujin, shutujin, InfoBtn})
+        ClickAtOnceOnMnemonic(button);
     connect(InfoBtn, &QPushButton::clicked, this, &TFrmBtl::InfoBtnClick);
     hujin->setDefault(true);
 
@@ -124,7 +135,21 @@ void TFrmBtl::Timer1Timer()
         return;
     StartPending = false;
     repaint();
-    NextDuel();
+    Play(&TFrmBtl::NextDuel);
+}
+
+void TFrmBtl::Play(void (TFrmBtl::*part)())
+{
+    {
+        // What the player presses while the battle plays is dropped, not
+        // kept: only a press after the buttons come back counts.
+        TInputPause pause(this);
+        ++Playing;
+        (this->*part)();
+        --Playing;
+    }
+    if (Playing == 0 && ButtonsWanted)
+        SetButtons(true);
 }
 
 void TFrmBtl::NextDuel()
@@ -234,6 +259,7 @@ void TFrmBtl::InfoBtnClick()
 
 void TFrmBtl::showEvent(QShowEvent* e)
 {
+    AttachToOwner(this);
     CenterOnScreen(this);
     QDialog::showEvent(e);
     // A desktop that keeps the focus elsewhere (focus-stealing prevention, no
@@ -263,6 +289,11 @@ void TFrmBtl::reject()
 
 void TFrmBtl::SetButtons(bool enabled)
 {
+    // While the battle plays the buttons come back only once it has stopped
+    // and the input made meanwhile is gone.
+    ButtonsWanted = enabled;
+    if (enabled && Playing > 0)
+        return;
     hujin->setEnabled(enabled);
     shutujin->setEnabled(enabled);
     InfoBtn->setEnabled(enabled);

@@ -41,6 +41,9 @@ protected:
     void reject() override;
 
 private:
+    // Runs one part of the battle that plays on its own (a step, a duel's
+    // start) with the player's input dropped meanwhile.
+    void Play(void (TFrmBtl::*part)());
     void FormActivate();
     void Deploy1Auto();
     void AfterDuel(const TDuelOutcome& outcome);
@@ -75,4 +78,6 @@ private:
     TDuel Duel;
     bool InBattle = false;
     bool StartPending = false;
+    int Playing = 0;
+    bool ButtonsWanted = false;
 };

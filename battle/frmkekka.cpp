@@ -29,7 +29,7 @@ TfrmKekka::TfrmKekka(QWidget* parent) : TNoticeDialog(parent)
 void ShowKekka(const TKokka& kokka1, const TKokka& kokka2, int point1, int point2, const Army& sent1,
                const Army& army2, const std::vector<int>& kekka1, const std::vector<int>& kekka2)
 {
-    TfrmKekka dialog(QApplication::activeWindow());
+    TfrmKekka dialog(DialogOwner());
     dialog.lblkokka1->setText(TfrmKekka::tr("%1軍").arg(NameText(kokka1.KokkaName)));
     dialog.lblkokka2->setText(TfrmKekka::tr("%1軍").arg(NameText(kokka2.KokkaName)));
     dialog.lblpoint1->setText(QString::number(point1));

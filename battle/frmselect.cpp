@@ -54,7 +54,7 @@ void TfrmSelect::Button1Click()
 
 void TfrmSelect::showEvent(QShowEvent* e)
 {
-    move(269, 210);
+    PlaceOnScreen(this, QPoint(269, 210));
     QDialog::showEvent(e);
 }
 
@@ -73,7 +73,7 @@ CardPtr SelectShutujin(const Army& army1, const Army& army2, const Army& sent1, 
     if (unsent.size() == 1)
         return unsent.front();
 
-    TfrmSelect dialog(QApplication::activeWindow());
+    TfrmSelect dialog(DialogOwner());
     for (const CardPtr& card : unsent) {
         auto* item = new QListWidgetItem(QString::fromStdString(SortieLine(*card)), dialog.lb);
         item->setData(CardRole, QVariant::fromValue(card));

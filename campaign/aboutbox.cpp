@@ -1,9 +1,25 @@
 #include "campaign/aboutbox.h"
 
+#include <QPainter>
+#include <qdrawutil.h>
+
 TAboutBox::TAboutBox(QWidget* parent) : TNoticeDialog(parent)
 {
     setupUi(this);
     setObjectName(QStringLiteral("AboutBox"));
     SetupFixedWindow(this, TitleButtons::Close);
     SetOnlyButton(OKButton);
+    Panel1->installEventFilter(this);
+}
+
+bool TAboutBox::eventFilter(QObject* watched, QEvent* e)
+{
+    // Panel1's double bevel: lowered outside, raised inside.
+    if (watched == Panel1 && e->type() == QEvent::Paint) {
+        QPainter painter(Panel1);
+        const QRect outer = Panel1->rect();
+        qDrawShadePanel(&painter, outer, Panel1->palette(), true, 1);
+        qDrawShadePanel(&painter, outer.adjusted(1, 1, -1, -1), Panel1->palette(), false, 1);
+    }
+    return TNoticeDialog::eventFilter(watched, e);
 }

@@ -8,4 +8,7 @@ class TAboutBox : public TNoticeDialog, public Ui::TAboutBox {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };

@@ -7,6 +7,9 @@ Tfrmwait::Tfrmwait(QWidget* parent) : QWidget(parent)
     setupUi(this);
     setObjectName(QStringLiteral("frmwait"));
     SetupFixedWindow(this, TitleButtons::None);
+    // A dialog's window type: the window manager keeps it with the window
+    // it reports for.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -28,6 +31,7 @@ void Tfrmwait::changeEvent(QEvent* e)
 
 void Tfrmwait::showEvent(QShowEvent* e)
 {
+    AttachToOwner(this);
     CenterOnScreen(this);
     QWidget::showEvent(e);
 }

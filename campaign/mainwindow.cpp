@@ -13,7 +13,9 @@
 #include "platform/appfolder.h"
 #include "platform/battlepace.h"
 #include "platform/gameclock.h"
+#include "platform/formsupport.h"
 #include "platform/helpviewer.h"
+#include "platform/inputpause.h"
 #include "platform/language.h"
 #include "platform/messagebox.h"
 #include "platform/random.h"
@@ -26,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <chrono>
 
@@ -63,9 +64,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connect(Info1, &QPushButton::clicked, this, &TForm1::Info1Click);
     connect(info2, &QPushButton::clicked, this, &TForm1::info2Click);
     connect(info3, &QPushButton::clicked, this, &TForm1::info3Click);
-    // F1 opens the manual, as the menu's "目次(&I)" does.
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, &TForm1::Contents1Click);
+    // F1 opens the manual from every window of the game, as "目次(&I)" does.
+    InstallHelpKey(this, [this](QWidget* from) { ShowHelp(from); });
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
     AddLanguageMenu();
@@ -175,6 +175,8 @@ void TForm1::FormActivate()
     if (TitleShown)
         return;
     TitleShown = true;
+    // Nothing pressed while the title comes in may act afterwards.
+    TInputPause pause(this);
     if (Image1) {
         PlayTitleEffect(*efct, Image1->pixmap());
         Image1->show();
@@ -307,10 +309,13 @@ void TForm1::PaceClick(int pace)
 
 void TForm1::Records1Click() { ShowSenseki(this); }
 
-void TForm1::Contents1Click()
+void TForm1::Contents1Click() { ShowHelp(this); }
+
+void TForm1::ShowHelp(QWidget* from)
 {
     if (!Help)
         Help = new HelpViewer(this);
+    Help->SetOwnerWindow(from);
     Help->ShowContext(ApplicationFolder() + HelpFileName(), 1);
 }
 

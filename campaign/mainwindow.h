@@ -51,6 +51,7 @@ private:
     void PaceClick(int pace);
     void Records1Click();
     void Contents1Click();
+    void ShowHelp(QWidget* from);
     void About1Click();
     void Exit1Click();
     void AddLanguageMenu();

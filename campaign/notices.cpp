@@ -14,7 +14,7 @@ namespace {
 
 class TForm4 : public TNoticeDialog, public Ui::TForm4 {
 public:
-    TForm4()
+    TForm4() : TNoticeDialog(DialogOwner())
     {
         setupUi(this);
         SetupFixedWindow(this, TitleButtons::Close);
@@ -24,7 +24,7 @@ public:
 
 class TForm5 : public TNoticeDialog, public Ui::TForm5 {
 public:
-    TForm5()
+    TForm5() : TNoticeDialog(DialogOwner())
     {
         setupUi(this);
         SetupFixedWindow(this, TitleButtons::Close);
@@ -42,7 +42,7 @@ public:
 
 class TForm6 : public TNoticeDialog, public Ui::TForm6 {
 public:
-    TForm6()
+    TForm6() : TNoticeDialog(DialogOwner())
     {
         setupUi(this);
         SetupFixedWindow(this, TitleButtons::Close);
@@ -52,7 +52,7 @@ public:
 
 class TForm7 : public TNoticeDialog, public Ui::TForm7 {
 public:
-    TForm7()
+    TForm7() : TNoticeDialog(DialogOwner())
     {
         setupUi(this);
         SetupFixedWindow(this, TitleButtons::Close);

@@ -183,7 +183,7 @@ Army TForm11::Chosen() const
 
 bool SelectBushou(int kokkaNo, Army& list, bool geigeki, int count)
 {
-    TForm11 form(kokkaNo, geigeki, count, QApplication::activeWindow());
+    TForm11 form(kokkaNo, geigeki, count, DialogOwner());
     if (form.exec() != QDialog::Accepted)
         return false;
     const Army chosen = form.Chosen();

@@ -62,7 +62,7 @@ void TForm10::Button1Click()
 
 void SelectTarget(int& target, Army& list)
 {
-    TForm10 form(list, QApplication::activeWindow());
+    TForm10 form(list, DialogOwner());
     form.exec();
     if (const int checked = form.CheckedKokka(); checked >= 0)
         target = checked;

@@ -21,7 +21,7 @@ void InitializeApplication()
 {
     QApplication::setOrganizationName(QStringLiteral("Korvantis"));
     QApplication::setApplicationName(QStringLiteral("Korvantis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Korvantis"));
+    // No display name: Qt would append it to every window title.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
     InstallFontSubstitutions();
     ApplyLanguage(LoadLanguage());

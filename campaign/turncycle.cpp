@@ -15,6 +15,8 @@
 #include "platform/language.h"
 #include "platform/random.h"
 
+#include <QEvent>
+
 namespace {
 
 BattleObserver Observer;
@@ -31,10 +33,32 @@ private:
     QWidget* Window;
 };
 
+// Notices that the main window was closed. A window manager may deliver the
+// close request while the window is disabled (during the invasion notice);
+// the application then ends, every later modal dialog returns at once, and
+// nothing more of the turn may start.
+class CloseWatch : public QObject {
+public:
+    explicit CloseWatch(QWidget& window) : Window(window) { Window.installEventFilter(this); }
+    bool Closed() const { return CloseSeen && !Window.isVisible(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == &Window && e->type() == QEvent::Close)
+            CloseSeen = true;
+        return false;
+    }
+
+private:
+    QWidget& Window;
+    bool CloseSeen = false;
+};
+
 // One press of "出師(&Z)". The two armies live exactly as long as the turn.
 class Turn {
 public:
-    explicit Turn(TForm1& mainWindow) : MainWindow(mainWindow) {}
+    explicit Turn(TForm1& mainWindow) : MainWindow(mainWindow), Watch(mainWindow) {}
 
     void Play();
 
@@ -43,7 +67,7 @@ private:
 
     Outcome PlayerAttack();
     Outcome ComputerMove(int kokkaNo);
-    void Invasion(int invader);
+    Outcome Invasion(int invader);
     void WarBetweenComputers(int attacker, int target);
     Outcome AfterBattle(int kokka1, int kokka2);
     bool Unified();
@@ -51,6 +75,7 @@ private:
     void EndCampaign();
 
     TForm1& MainWindow;
+    CloseWatch Watch;
     Army Army1;
     Army Army2;
 };
@@ -62,9 +87,11 @@ void Turn::Play()
     for (int i = 0; i < KokkaCount; ++i)
         if (ComputerMove(i) == Outcome::Ends)
             return;
-    if (Unified())
+    if (Unified() || Watch.Closed())
         return;
     Recruitment();
+    if (Watch.Closed())
+        return;
     MainWindow.RefreshPanel();
     MainWindow.Autosave().SaveCampaign();
     MainWindow.raise();
@@ -75,6 +102,8 @@ Turn::Outcome Turn::PlayerAttack()
 {
     int target = 0;
     SelectTarget(target, Army1);
+    if (Army1.empty() || Watch.Closed())
+        return Outcome::Ends;
     Kokka[target]->PickBushou(Army2, static_cast<int>(Army1.size()));
     FrmBtl->StartBattle(PlayerKokka, target, Army1, Army2);
     return AfterBattle(PlayerKokka, target);
@@ -82,20 +111,23 @@ Turn::Outcome Turn::PlayerAttack()
 
 Turn::Outcome Turn::ComputerMove(int kokkaNo)
 {
+    if (Watch.Closed())
+        return Outcome::Ends;
     if (kokkaNo == PlayerKokka || Kokka[kokkaNo]->IsFallen())
         return Outcome::Goes;
     if (Random(2) != 1)
         return Outcome::Goes;
     const int target = Kokka[kokkaNo]->ChooseTarget();
     if (target == PlayerKokka) {
-        Invasion(kokkaNo);
+        if (Invasion(kokkaNo) == Outcome::Ends)
+            return Outcome::Ends;
         return AfterBattle(PlayerKokka, kokkaNo);
     }
     WarBetweenComputers(kokkaNo, target);
     return AfterBattle(kokkaNo, target);
 }
 
-void Turn::Invasion(int invader)
+Turn::Outcome Turn::Invasion(int invader)
 {
     TKokka& attacker = *Kokka[invader];
     frmwait->ClearInfo();
@@ -107,9 +139,14 @@ void Turn::Invasion(int invader)
         Delay(1500, true);
         frmwait->hide();
     }
+    if (Watch.Closed())
+        return Outcome::Ends;
     attacker.PickBushou(Army2, attacker.AttackSize(*Kokka[PlayerKokka]));
-    SelectBushou(invader, Army1, true, static_cast<int>(Army2.size()));
+    // The defence dialog only returns without a choice when the game ends.
+    if (!SelectBushou(invader, Army1, true, static_cast<int>(Army2.size())) || Army1.empty() || Watch.Closed())
+        return Outcome::Ends;
     FrmBtl->StartBattle(PlayerKokka, invader, Army1, Army2);
+    return Outcome::Goes;
 }
 
 void Turn::WarBetweenComputers(int attacker, int target)
@@ -128,6 +165,8 @@ Turn::Outcome Turn::AfterBattle(int kokka1, int kokka2)
     MainWindow.RefreshPanel();
     if (Observer)
         Observer(record);
+    if (Watch.Closed())
+        return Outcome::Ends;
 
     if (Kokka[PlayerKokka]->IsFallen()) {
         UpdateRecords([](TRecords& records) { records.CampaignFallen(); });
@@ -164,6 +203,8 @@ void Turn::Recruitment()
     for (int n = 0; n < KokkaCount; ++n) {
         std::string name;
         std::int32_t shouki = 0;
+        if (Watch.Closed())
+            return;
         if (!Kokka[n]->IsFallen() && Kokka[n]->Recruit(name, shouki, false))
             ShowTouyou(n, NameText(name), shouki);
     }

@@ -5,20 +5,45 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
-HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), Browser(new QTextBrowser(this))
+HelpViewer::HelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Window), Browser(new QTextBrowser(this)), HomeButton(new QPushButton(this)),
+      BackButton(new QPushButton(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
     Browser->setObjectName(QStringLiteral("HelpBrowser"));
     Browser->setOpenExternalLinks(false);
     SetTexts();
+    HomeButton->setObjectName(QStringLiteral("HelpHome"));
+    BackButton->setObjectName(QStringLiteral("HelpBack"));
+    BackButton->setEnabled(false);
+    for (QPushButton* button : {HomeButton, BackButton})
+        button->setAutoDefault(false);
+    connect(HomeButton, &QPushButton::clicked, this, &HelpViewer::Home);
+    connect(BackButton, &QPushButton::clicked, this, &HelpViewer::Back);
+    connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QPushButton::setEnabled);
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this), &QShortcut::activated, this, &HelpViewer::Back);
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Home), this), &QShortcut::activated, this, &HelpViewer::Home);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(4, 4, 4, 4);
+    buttons->addWidget(HomeButton);
+    buttons->addWidget(BackButton);
+    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(buttons);
     layout->addWidget(Browser);
     resize(720, 560);
 }
@@ -27,6 +52,8 @@ void HelpViewer::SetTexts()
 {
     setWindowTitle(tr("Korvantis ヘルプ"));
     Browser->setStyleSheet(tr("font: 16px \"ＭＳ Ｐゴシック\";"));
+    HomeButton->setText(tr("目次(&C)"));
+    BackButton->setText(tr("戻る(&B)"));
 }
 
 void HelpViewer::changeEvent(QEvent* e)
@@ -35,6 +62,19 @@ void HelpViewer::changeEvent(QEvent* e)
     if (e->type() == QEvent::LanguageChange)
         SetTexts();
 }
+
+void HelpViewer::SetOwnerWindow(QWidget* owner)
+{
+    if (!owner || owner == this)
+        return;
+    winId();
+    owner->winId();
+    windowHandle()->setTransientParent(owner->window()->windowHandle());
+}
+
+void HelpViewer::Back() { Browser->backward(); }
+
+void HelpViewer::Home() { Browser->setSource(QUrl(QStringLiteral("#context-%1").arg(HomeContext))); }
 
 bool HelpViewer::ShowContext(const QString& fileName, int context)
 {
@@ -49,9 +89,11 @@ bool HelpViewer::ShowContext(const QString& fileName, int context)
     }
     Browser->setSearchPaths({QFileInfo(fileName).absolutePath()});
     Browser->setHtml(QString::fromUtf8(file.readAll()));
-    Browser->scrollToAnchor(QStringLiteral("context-%1").arg(context));
+    Browser->clearHistory();
+    HomeContext = context;
     if (!isVisible()) {
-        // A comfortable reading size that still fits a small or scaled screen.
+        // A comfortable reading size that still fits, frame and all, on a
+        // small or scaled screen.
         if (const QScreen* screen = this->screen()) {
             const QSize room = screen->availableGeometry().size() * 9 / 10;
             resize(size().boundedTo(room));
@@ -59,6 +101,7 @@ bool HelpViewer::ShowContext(const QString& fileName, int context)
         CenterOnScreen(this);
     }
     show();
+    Home();
     raise();
     activateWindow();
     return true;

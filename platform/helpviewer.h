@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QPushButton;
 class QTextBrowser;
 
 // The game's help viewer: shows a help file (HTML, one anchor per context
@@ -15,6 +16,14 @@ public:
     // reported in a message box and leaves the viewer closed.
     bool ShowContext(const QString& fileName, int context);
 
+    // The window the manual was asked for from: the viewer stays above it
+    // and usable while that window is modal.
+    void SetOwnerWindow(QWidget* owner);
+
+    // Back to the page shown before, and to the context first opened.
+    void Back();
+    void Home();
+
 protected:
     void changeEvent(QEvent* e) override;
 
@@ -22,4 +31,7 @@ private:
     void SetTexts();
 
     QTextBrowser* Browser;
+    QPushButton* HomeButton;
+    QPushButton* BackButton;
+    int HomeContext = 1;
 };

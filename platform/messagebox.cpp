@@ -1,12 +1,14 @@
 #include "platform/messagebox.h"
 
+#include "platform/formsupport.h"
+
 #include <QApplication>
 #include <QPushButton>
 
 QMessageBox::StandardButton Confirm(const QString& text)
 {
     QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MessageBox", "確認"), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    DialogOwner());
     box.setObjectName(QStringLiteral("ConfirmBox"));
     QPushButton* yes = box.addButton(QCoreApplication::translate("MessageBox", "はい(&Y)"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QCoreApplication::translate("MessageBox", "いいえ(&N)"), QMessageBox::NoRole);
@@ -21,7 +23,7 @@ QMessageBox::StandardButton Confirm(const QString& text)
 void Inform(const QString& text)
 {
     QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MessageBox", "情報"), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    DialogOwner());
     box.setObjectName(QStringLiteral("InformBox"));
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OK"));

@@ -13,6 +13,7 @@ packages=(
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev desktop-file-utils appstream
     pipewire pipewire-pulse wireplumber pulseaudio pulseaudio-utils dbus)
+  packages+=(xvfb xauth openbox xdotool x11-utils wmctrl)
 fi
 
 missing=()

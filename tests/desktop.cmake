@@ -1,0 +1,8 @@
+# The game on a real X desktop: its own Xvfb and openbox, the real binary,
+# xdotool and xprop. Timing-sensitive (it plays at real speed), so alone.
+add_test(NAME desktop_session
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop/desktop_test.sh $<TARGET_FILE:korvantis>)
+set_tests_properties(desktop_session PROPERTIES
+  RUN_SERIAL TRUE
+  TIMEOUT 900
+  ENVIRONMENT "QT_QPA_PLATFORM=xcb")
