@@ -1,8 +1,8 @@
 #include "platform/helpviewer.h"
 
 #include "platform/formsupport.h"
+#include "platform/helpfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -25,8 +25,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), Browser(n
 
 bool HelpViewer::ShowContext(const QString& fileName, int context)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
+    const std::optional<QString> html = ReadHelpFile(fileName);
+    if (!html) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("ヘルプ"),
                         QStringLiteral("ヘルプファイル \"%1\" を開けません。").arg(QFileInfo(fileName).fileName()),
                         QMessageBox::Ok, parentWidget());
@@ -35,7 +35,7 @@ bool HelpViewer::ShowContext(const QString& fileName, int context)
         return false;
     }
     Browser->setSearchPaths({QFileInfo(fileName).absolutePath()});
-    Browser->setHtml(QString::fromUtf8(file.readAll()));
+    Browser->setHtml(*html);
     Browser->scrollToAnchor(QStringLiteral("context-%1").arg(context));
     if (!isVisible()) {
         // A comfortable reading size that still fits a small or scaled screen.
