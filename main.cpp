@@ -1,12 +1,17 @@
 #include "campaign/mainwindow.h"
 #include "campaign/startup.h"
+#include "platform/displayguard.h"
 #include "platform/random.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // Without a display the application object cannot be built; the guard
+    // turns that into one clear line and a plain exit.
+    TDisplayGuard displayGuard(argc, argv);
     QApplication app(argc, argv);
+    displayGuard.Release();
     InitializeApplication();
     CreateGameWindows();
     // Desktop tests replay one campaign from a fixed seed; players never set it.

@@ -1,9 +1,9 @@
 #include "platform/helpviewer.h"
 
 #include "platform/formsupport.h"
+#include "platform/helpfile.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -78,8 +78,8 @@ void HelpViewer::Home() { Browser->setSource(QUrl(QStringLiteral("#context-%1").
 
 bool HelpViewer::ShowContext(const QString& fileName, int context)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
+    const std::optional<QString> html = ReadHelpFile(fileName);
+    if (!html) {
         QMessageBox box(QMessageBox::Warning, tr("ヘルプ"),
                         tr("ヘルプファイル \"%1\" を開けません。").arg(QFileInfo(fileName).fileName()),
                         QMessageBox::Ok, parentWidget());
@@ -88,7 +88,7 @@ bool HelpViewer::ShowContext(const QString& fileName, int context)
         return false;
     }
     Browser->setSearchPaths({QFileInfo(fileName).absolutePath()});
-    Browser->setHtml(QString::fromUtf8(file.readAll()));
+    Browser->setHtml(*html);
     Browser->clearHistory();
     HomeContext = context;
     if (!isVisible()) {

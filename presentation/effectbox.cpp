@@ -103,7 +103,14 @@ bool TEffectBox::BeginEffect(const QRect& rect, TEffect effect)
         return false;
     if (OnStartEffect) {
         const TEffectEvent handler = OnStartEffect;
-        handler(this, effect);
+        try {
+            handler(this, effect);
+        } catch (...) {
+            // No effect scope exists yet to free the box: free it here.
+            if (self)
+                AbandonEffect();
+            throw;
+        }
         if (!self)
             return false;
     }

@@ -18,6 +18,15 @@ add_balance_cli_test(same_seed_json same "--json|--duels=2000|--seed=7")
 add_balance_cli_test(other_seed differ "--json|--duels|2000|--seed|7" "-DARGS2=--json|--duels|2000|--seed|8")
 add_balance_cli_test(json_document json "--json|--duels|500")
 add_balance_cli_test(help help "--help")
+if(UNIX)
+  add_balance_cli_test(lost_table lost_output "--duels|10")
+  add_balance_cli_test(lost_json lost_output "--json|--duels|10")
+  add_balance_cli_test(lost_help lost_output "--help")
+endif()
+
+# Numbers too large for their option say so, however many digits they have.
+add_balance_cli_test(bad_duels_overflow bad "--duels|99999999999999999999" "-DEXPECT=--duels may be at most 1000000000000")
+add_balance_cli_test(bad_seed_overflow bad "--seed|99999999999999999999" "-DEXPECT=--seed may be at most 18446744073709551615")
 
 # Bad command lines: exit code 2 and the usage text on standard error.
 set(BALANCE_BAD_ARGS

@@ -2,6 +2,12 @@
 
 #include <cstdint>
 
+// Game time so fast that every pause of a battle or an effect is over at
+// once. Whole campaigns use it: otherwise each of their thousands of frame
+// pauses gives up the processor, and on a busy machine every such yield can
+// cost milliseconds, so that their running time follows the machine's load.
+constexpr double InstantClockSpeed = 1e9;
+
 // Starts the game's five windows for a test: fast clock, seeded generator,
 // the game's folder pointed at the build's runtime files.
 struct GameFixture {

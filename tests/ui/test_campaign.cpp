@@ -50,7 +50,7 @@ const CampaignReport& CampaignTest::Campaign(int i)
 {
     while (static_cast<int>(Reports.size()) <= i) {
         const auto seed = static_cast<std::uint64_t>(Reports.size()) + 1;
-        GameFixture fixture(seed, 1000.0);
+        GameFixture fixture(seed, InstantClockSpeed);
         ScriptedPlayer player(seed);
         Reports.push_back(player.PlayCampaign(static_cast<int>(seed % 3), MaxTurns));
         qInfo("seed %llu: %s", static_cast<unsigned long long>(seed), qPrintable(Reports.back().Describe()));

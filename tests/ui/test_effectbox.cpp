@@ -85,6 +85,7 @@ private slots:
     void DisposeWhileDrawingThrowsAndTheEffectEnds();
     void DeletingABusyBoxIsSafe_data();
     void DeletingABusyBoxIsSafe();
+    void HandlerExceptionLeavesTheBoxFree_data();
     void HandlerExceptionLeavesTheBoxFree();
     void TitleEffectPlaysTheDrawnEffect_data();
     void TitleEffectPlaysTheDrawnEffect();
@@ -407,18 +408,36 @@ void TestEffectBox::DeletingABusyBoxIsSafe()
     }
 }
 
+void TestEffectBox::HandlerExceptionLeavesTheBoxFree_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::newRow("start") << QStringLiteral("start");
+    QTest::newRow("drawing") << QStringLiteral("drawing");
+    QTest::newRow("end") << QStringLiteral("end");
+}
+
 void TestEffectBox::HandlerExceptionLeavesTheBoxFree()
 {
+    QFETCH(QString, handler);
     EffectBoxFixture f(40, 30);
-    f.Box->OnDrawing = [](TEffectBox*, TEffect, bool&) { throw std::runtime_error("handler failed"); };
+    const auto fail = [](auto&&...) { throw std::runtime_error("handler failed"); };
+    if (handler == QLatin1String("start"))
+        f.Box->OnStartEffect = fail;
+    else if (handler == QLatin1String("drawing"))
+        f.Box->OnDrawing = fail;
+    else
+        f.Box->OnEndEffect = fail;
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.Box->Zoom(TestPicture(40, 30), emShow, Qt::black, 5));
     QVERIFY(!f.Box->Drawing());
     QVERIFY(f.Box->Frame().isNull());
 
     int drawn = 0;
+    f.Box->OnStartEffect = nullptr;
+    f.Box->OnEndEffect = nullptr;
     f.Box->OnDrawing = [&](TEffectBox*, TEffect, bool&) { ++drawn; };
     f.Box->Zoom(TestPicture(40, 30), emShow, Qt::black, 5);
     QCOMPARE(drawn, 3);
+    QVERIFY(!f.Box->Drawing());
 }
 
 void TestEffectBox::TitleEffectPlaysTheDrawnEffect_data()

@@ -330,7 +330,8 @@ private slots:
         // The notification only arms the timer; the restart waits for it.
         QCOMPARE(Store->tm->isActive(), playsAfter == 2);
         QCOMPARE(Record.Plays, 1);
-        ProcessEventsFor(200);
+        // Wait for the timer itself, however long a busy machine delays it.
+        QTRY_VERIFY_WITH_TIMEOUT(!Store->tm->isActive(), 30000);
         QCOMPARE(Record.Plays, playsAfter);
         QCOMPARE(Record.Resumes, 0); // a restart begins at the beginning
         QCOMPARE(Current->IsPlaying(), playsAfter == 2);
@@ -342,7 +343,7 @@ private slots:
         Store->PlayMusic(QStringLiteral("main.mid"), true);
         for (int round = 2; round <= 4; ++round) {
             Current->FinishPiece();
-            QTRY_COMPARE_WITH_TIMEOUT(Record.Plays, round, 1000);
+            QTRY_COMPARE_WITH_TIMEOUT(Record.Plays, round, 30000);
         }
     }
 
@@ -368,7 +369,7 @@ private slots:
         Store->PlayMusic(QStringLiteral("main.mid"), true);
         QVERIFY(Current->IsPlaying());
         Current->FinishPiece();
-        QTRY_COMPARE_WITH_TIMEOUT(Record.Plays, 2, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(Record.Plays, 2, 30000);
         // During that game BGM on does nothing (it plays), off stops it.
         BgmEnabled = true;
         Store->ApplyBgmSetting();

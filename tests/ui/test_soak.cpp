@@ -33,7 +33,7 @@ void SoakTest::campaigns()
     int fell = 0, unified = 0, unfinished = 0, turns = 0, battles = 0;
     for (int i = 0; i < count; ++i) {
         const auto seed = static_cast<std::uint64_t>(first + i);
-        GameFixture fixture(seed, 1000.0);
+        GameFixture fixture(seed, InstantClockSpeed);
         ScriptedPlayer player(seed);
         player.MistakeRate = 0.05 * static_cast<double>(seed % 5);
         player.DeployRateMid = 0.2 + 0.15 * static_cast<double>(seed % 5);

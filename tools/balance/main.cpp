@@ -9,6 +9,21 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// Output is only delivered once it has left the buffer: a closed or full
+// standard output must not end in success.
+int DeliverStandardOutput()
+{
+    std::cout.flush();
+    if (std::cout.good())
+        return 0;
+    std::cerr << "korvantis-balance: could not write to standard output\n";
+    return 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,7 +35,7 @@ int main(int argc, char** argv)
     }
     if (options->Help) {
         std::cout << BalanceUsage();
-        return 0;
+        return DeliverStandardOutput();
     }
 
     const std::vector<TMatchup> matchups = BalanceMatchups();
@@ -40,5 +55,5 @@ int main(int argc, char** argv)
         WriteTable(std::cout, run);
         std::cout << '\n' << speed << '\n';
     }
-    return std::cout.good() ? 0 : 1;
+    return DeliverStandardOutput();
 }

@@ -1,25 +1,35 @@
 #include "tools/balance/options.h"
 
 #include <charconv>
+#include <limits>
 
 namespace {
 
 // Keeps the total over all pairs far from overflow; a day's run is far less.
 constexpr std::int64_t MaxDuels = 1'000'000'000'000;
 
-// Digits only, nothing after them, and greater than zero.
+enum class TNumberCheck { Ok, NotPositive, TooLarge };
+
+// Digits only, nothing after them, greater than zero and at most `maximum`.
+// A number too long for T is too large, not malformed.
 template <typename T>
-bool ParsePositive(const std::string& text, T& value)
+TNumberCheck ParsePositive(const std::string& text, T maximum, T& value)
 {
     if (text.empty() || text.front() < '0' || text.front() > '9')
-        return false;
+        return TNumberCheck::NotPositive;
     T parsed{};
     const char* end = text.data() + text.size();
     const auto [stop, status] = std::from_chars(text.data(), end, parsed);
-    if (status != std::errc() || stop != end || parsed <= 0)
-        return false;
+    if (stop != end)
+        return TNumberCheck::NotPositive;
+    if (status == std::errc::result_out_of_range)
+        return TNumberCheck::TooLarge;
+    if (status != std::errc() || parsed <= 0)
+        return TNumberCheck::NotPositive;
+    if (parsed > maximum)
+        return TNumberCheck::TooLarge;
     value = parsed;
-    return true;
+    return TNumberCheck::Ok;
 }
 
 } // namespace
@@ -54,13 +64,16 @@ std::optional<TBalanceOptions> ParseBalanceOptions(std::span<const std::string> 
             }
             value = args[++i];
         }
-        const bool ok = name == "--duels" ? ParsePositive(*value, options.Duels) : ParsePositive(*value, options.Seed);
-        if (!ok) {
+        const bool duels = name == "--duels";
+        const TNumberCheck check = duels ? ParsePositive(*value, MaxDuels, options.Duels)
+                                         : ParsePositive(*value, std::numeric_limits<std::uint64_t>::max(), options.Seed);
+        if (check == TNumberCheck::NotPositive) {
             error = name + " needs a positive whole number, not '" + *value + "'";
             return std::nullopt;
         }
-        if (options.Duels > MaxDuels) {
-            error = "--duels may be at most " + std::to_string(MaxDuels);
+        if (check == TNumberCheck::TooLarge) {
+            error = name + " may be at most " +
+                    (duels ? std::to_string(MaxDuels) : std::to_string(std::numeric_limits<std::uint64_t>::max()));
             return std::nullopt;
         }
     }

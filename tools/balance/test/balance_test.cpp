@@ -81,6 +81,25 @@ TEST(BalanceOptions, RefusesBadArgumentsWithAReason)
     }
 }
 
+TEST(BalanceOptions, NumbersTooLargeAreToldTheirLimitHoweverLong)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--duels", "1000000000001"}, "--duels may be at most 1000000000000"},
+        {{"--duels", "9223372036854775807"}, "--duels may be at most 1000000000000"},
+        {{"--duels", "99999999999999999999"}, "--duels may be at most 1000000000000"},
+        {{"--duels=99999999999999999999999999999999"}, "--duels may be at most 1000000000000"},
+        {{"--seed", "18446744073709551616"}, "--seed may be at most 18446744073709551615"},
+        {{"--seed=99999999999999999999999"}, "--seed may be at most 18446744073709551615"},
+        {{"--duels", "99999999999999999999x"}, "--duels needs a positive whole number, not '99999999999999999999x'"},
+        {{"--seed", "-99999999999999999999"}, "--seed needs a positive whole number, not '-99999999999999999999'"},
+    };
+    for (const auto& [args, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseBalanceOptions(args, error)) << testing::PrintToString(args);
+        EXPECT_EQ(error, expected) << testing::PrintToString(args);
+    }
+}
+
 TEST(BalanceMatchups, CoverEveryLevelPairThenEachRulerOnEitherSide)
 {
     EXPECT_EQ(RulerLevels(), (std::vector<int>{2, 3}));

@@ -1,6 +1,8 @@
 # Runs korvantis-balance as a user would and checks what it prints.
-#   cmake -DTOOL=<exe> -DMODE=<same|differ|bad|help|json> -DARGS=a|b [-DARGS2=c|d] -P check_cli.cmake
-# Argument lists use | between arguments.
+#   cmake -DTOOL=<exe> -DMODE=<same|differ|bad|help|json|lost_output> -DARGS=a|b [-DARGS2=c|d]
+#         [-DEXPECT=regex] -P check_cli.cmake
+# Argument lists use | between arguments. EXPECT, for bad command lines, is
+# what standard error must say.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 string(REPLACE "|" ";" ARGS2 "${ARGS2}")
 
@@ -51,6 +53,21 @@ elseif(MODE STREQUAL "bad")
   endif()
   if(NOT out STREQUAL "")
     message(FATAL_ERROR "standard output should stay empty for '${ARGS}': ${out}")
+  endif()
+  if(DEFINED EXPECT AND NOT err MATCHES "${EXPECT}")
+    message(FATAL_ERROR "standard error for '${ARGS}' should say '${EXPECT}': ${err}")
+  endif()
+elseif(MODE STREQUAL "lost_output")
+  # Output that cannot be written is a failure, whether standard output is a
+  # full device or closed altogether.
+  string(REPLACE ";" " " words "${ARGS}")
+  execute_process(COMMAND sh -c "exec \"$0\" ${words} >&-" ${TOOL} ERROR_VARIABLE err RESULT_VARIABLE code)
+  if(code EQUAL 0 OR NOT err MATCHES "could not write")
+    message(FATAL_ERROR "'${ARGS}' with standard output closed exited with ${code}: ${err}")
+  endif()
+  execute_process(COMMAND ${TOOL} ${ARGS} OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE code)
+  if(code EQUAL 0 OR NOT err MATCHES "could not write")
+    message(FATAL_ERROR "'${ARGS}' into /dev/full exited with ${code}: ${err}")
   endif()
 elseif(MODE STREQUAL "help")
   run_tool(out err code ${ARGS})

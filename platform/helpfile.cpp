@@ -1,0 +1,112 @@
+#include "platform/helpfile.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTextCodec>
+
+#include <algorithm>
+
+namespace {
+
+// Elements that never take a closing tag, or whose closing tag is optional
+// and usually left out: they do not deepen the nesting.
+bool OpensNoBlock(const QString& name)
+{
+    static const QStringList names = {
+        QStringLiteral("area"),  QStringLiteral("base"),     QStringLiteral("br"),    QStringLiteral("col"),
+        QStringLiteral("embed"), QStringLiteral("hr"),       QStringLiteral("img"),   QStringLiteral("input"),
+        QStringLiteral("link"),  QStringLiteral("meta"),     QStringLiteral("param"), QStringLiteral("source"),
+        QStringLiteral("track"), QStringLiteral("wbr"),      QStringLiteral("p"),     QStringLiteral("li"),
+        QStringLiteral("dt"),    QStringLiteral("dd"),       QStringLiteral("tr"),    QStringLiteral("td"),
+        QStringLiteral("th"),    QStringLiteral("thead"),    QStringLiteral("tbody"), QStringLiteral("tfoot"),
+        QStringLiteral("option"), QStringLiteral("colgroup"), QStringLiteral("html"), QStringLiteral("head"),
+        QStringLiteral("body")};
+    return names.contains(name);
+}
+
+bool IsNameChar(QChar c) { return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':'; }
+
+// The end of the tag that starts at `from` ('<'), past its '>' and any
+// quoted attribute values.
+qsizetype TagEnd(const QString& html, qsizetype from)
+{
+    QChar quote;
+    for (qsizetype i = from + 1; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'>') {
+            return i + 1;
+        }
+    }
+    return html.size();
+}
+
+} // namespace
+
+bool HelpLayoutIsBounded(const QString& html)
+{
+    QStringList open;
+    int tables = 0, cells = 0;
+    qsizetype i = 0;
+    while ((i = html.indexOf(u'<', i)) >= 0 && i + 1 < html.size()) {
+        if (html.mid(i, 4) == QLatin1String("<!--")) {
+            const qsizetype close = html.indexOf(QLatin1String("-->"), i + 4);
+            i = close < 0 ? html.size() : close + 3;
+            continue;
+        }
+        const bool closing = html.at(i + 1) == u'/';
+        qsizetype n = i + (closing ? 2 : 1);
+        const qsizetype nameStart = n;
+        while (n < html.size() && IsNameChar(html.at(n)))
+            ++n;
+        const QString name = html.mid(nameStart, n - nameStart).toLower();
+        if (name.isEmpty()) {
+            i = closing || html.at(i + 1) == u'!' || html.at(i + 1) == u'?' ? TagEnd(html, i) : i + 1;
+            continue;
+        }
+        const qsizetype end = TagEnd(html, i);
+        if (closing) {
+            // Closes the innermost open element of that name and all inside it.
+            const qsizetype at = open.lastIndexOf(name);
+            if (at >= 0) {
+                tables -= static_cast<int>(std::count(open.begin() + at, open.end(), QStringLiteral("table")));
+                open.erase(open.begin() + at, open.end());
+            }
+        } else if (name == u"script" || name == u"style") {
+            const qsizetype close = html.indexOf(QLatin1String("</") + name, end, Qt::CaseInsensitive);
+            i = close < 0 ? html.size() : close;
+            continue;
+        } else {
+            if ((name == u"td" || name == u"th") && ++cells > MaxHelpTableCells)
+                return false;
+            if (!OpensNoBlock(name) && html.at(end - 2) != u'/') {
+                open.append(name);
+                if (name == u"table" && ++tables > MaxHelpTableNesting)
+                    return false;
+                if (open.size() > MaxHelpNesting)
+                    return false;
+            }
+        }
+        i = end;
+    }
+    return true;
+}
+
+std::optional<QString> ReadHelpFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || file.size() > MaxHelpFileBytes)
+        return std::nullopt;
+    const QByteArray bytes = file.read(MaxHelpFileBytes + 1);
+    if (bytes.isEmpty() || bytes.size() > MaxHelpFileBytes)
+        return std::nullopt;
+    QTextCodec* codec = QTextCodec::codecForHtml(bytes, QTextCodec::codecForName("UTF-8"));
+    const QString html = codec->toUnicode(bytes);
+    if (!HelpLayoutIsBounded(html))
+        return std::nullopt;
+    return html;
+}
