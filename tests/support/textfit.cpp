@@ -123,6 +123,8 @@ QStringList MenuOverflows(const QMenu* menu)
             problems << QStringLiteral("%1: %2 (needs %3, has %4)").arg(menu->objectName(), text).arg(needs).arg(has);
     }
     return problems;
+}
+
 QStringList JapaneseTexts(const QWidget* window)
 {
     QStringList found;
