@@ -2,6 +2,7 @@
 
 #include "platform/messagebox.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -23,15 +24,26 @@ QString& OverrideFolder()
     return folder;
 }
 
-const QString CannotReadText = QStringLiteral(
-    "保存されていた戦いの記録が壊れているため、続きから始めることができません。\n"
-    "記録は消さずに、次の名前で残してあります。\n%1");
-const QString CannotSaveText = QStringLiteral(
-    "戦いの記録を保存できません。このまま遊べますが、中断した戦いを続きから始めることはできません。\n"
-    "保存先: %1");
-const QString OtherGameText = QStringLiteral(
-    "別のKorvantisが起動しています。保存された戦いの続きは、そちらで遊んでください。\n"
-    "こちらで遊ぶ戦いは保存されません。");
+QString CannotReadText()
+{
+    return QCoreApplication::translate("Autosave",
+                                       "保存されていた戦いの記録が壊れているため、続きから始めることができません。\n"
+                                       "記録は消さずに、次の名前で残してあります。\n%1");
+}
+
+QString CannotSaveText()
+{
+    return QCoreApplication::translate("Autosave",
+                                       "戦いの記録を保存できません。このまま遊べますが、中断した戦いを続きから始めることはできません。\n"
+                                       "保存先: %1");
+}
+
+QString OtherGameText()
+{
+    return QCoreApplication::translate("Autosave",
+                                       "別のKorvantisが起動しています。保存された戦いの続きは、そちらで遊んでください。\n"
+                                       "こちらで遊ぶ戦いは保存されません。");
+}
 
 } // namespace
 
@@ -153,7 +165,7 @@ void CampaignAutosave::RemoveCampaign()
 std::optional<SavedCampaign> CampaignAutosave::Load()
 {
     if (Mode == Access::OtherGame) {
-        Inform(OtherGameText);
+        Inform(OtherGameText());
         return std::nullopt;
     }
     if (!Exists())
@@ -162,7 +174,7 @@ std::optional<SavedCampaign> CampaignAutosave::Load()
     if (!decoded.Campaign) {
         ReadableFile = false;
         Refuse();
-        Inform(CannotReadText.arg(QDir::toNativeSeparators(SetAside)));
+        Inform(CannotReadText().arg(QDir::toNativeSeparators(SetAside)));
     }
     return decoded.Campaign;
 }
@@ -172,7 +184,7 @@ void CampaignAutosave::ReportRefusalAtStart()
     if (!RefusedAtStart)
         return;
     RefusedAtStart = false;
-    Inform(CannotReadText.arg(QDir::toNativeSeparators(SetAside)));
+    Inform(CannotReadText().arg(QDir::toNativeSeparators(SetAside)));
 }
 
 void CampaignAutosave::Refuse()
@@ -192,5 +204,5 @@ void CampaignAutosave::TellCannotSave()
     if (ToldCannotSave)
         return;
     ToldCannotSave = true;
-    Inform(CannotSaveText.arg(QDir::toNativeSeparators(AutosaveFolder())));
+    Inform(CannotSaveText().arg(QDir::toNativeSeparators(AutosaveFolder())));
 }

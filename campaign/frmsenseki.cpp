@@ -4,6 +4,8 @@
 #include "platform/messagebox.h"
 #include "platform/settings.h"
 
+#include <QCoreApplication>
+
 TFrmSenseki::TFrmSenseki(QWidget* parent) : TNoticeDialog(parent)
 {
     setupUi(this);
@@ -34,7 +36,7 @@ void TFrmSenseki::ShowRecords(const TRecords& records)
 
 void TFrmSenseki::ResetBtnClick()
 {
-    if (Confirm(QStringLiteral("戦績を消去します。よろしいですか？")) != QMessageBox::Yes)
+    if (Confirm(tr("戦績を消去します。よろしいですか？")) != QMessageBox::Yes)
         return;
     UpdateRecords([](TRecords& records) { records.Reset(); });
     ShowRecords(ReadRecords(GameSettings()));
@@ -49,10 +51,10 @@ void ShowSenseki(QWidget* parent)
 
 QString TallyText(const TTally& tally)
 {
-    return QStringLiteral("%1勝 %2敗 %3分").arg(tally.Won).arg(tally.Lost).arg(tally.Drawn);
+    return QCoreApplication::translate("TFrmSenseki", "%1勝 %2敗 %3分").arg(tally.Won).arg(tally.Lost).arg(tally.Drawn);
 }
 
 QString FewestTurnsText(int turns)
 {
-    return turns > 0 ? QStringLiteral("%1ターン").arg(turns) : QStringLiteral("－");
+    return turns > 0 ? QCoreApplication::translate("TFrmSenseki", "%1ターン").arg(turns) : QStringLiteral("－");
 }

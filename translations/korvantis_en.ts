@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>Autosave</name>
+    <message>
+        <source>保存されていた戦いの記録が壊れているため、続きから始めることができません。
+記録は消さずに、次の名前で残してあります。
+%1</source>
+        <translation>The saved campaign is damaged and cannot be resumed.
+It has not been deleted; it is kept under this name:
+%1</translation>
+    </message>
+    <message>
+        <source>戦いの記録を保存できません。このまま遊べますが、中断した戦いを続きから始めることはできません。
+保存先: %1</source>
+        <translation>The campaign cannot be saved. You can play on, but an interrupted campaign cannot be resumed.
+Save folder: %1</translation>
+    </message>
+    <message>
+        <source>別のKorvantisが起動しています。保存された戦いの続きは、そちらで遊んでください。
+こちらで遊ぶ戦いは保存されません。</source>
+        <translation>Another Korvantis is running. Please resume the saved campaign there.
+Campaigns played here are not saved.</translation>
+    </message>
+</context>
+<context>
     <name>BattleReport</name>
     <message>
         <source>勝敗  将器  名称</source>
@@ -176,6 +199,14 @@
     <message>
         <source>font: 16px &quot;ＭＳ Ｐゴシック&quot;;</source>
         <translation>font: 16px &quot;Liberation Sans&quot;;</translation>
+    </message>
+    <message>
+        <source>目次(&amp;C)</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>戻る(&amp;B)</source>
+        <translation>&amp;Back</translation>
     </message>
 </context>
 <context>
@@ -725,10 +756,6 @@
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
         <source>終了(&amp;C)</source>
         <translation>&amp;Close</translation>
     </message>
@@ -759,6 +786,54 @@
     <message>
         <source>%1将</source>
         <translation>%1 gen.</translation>
+    </message>
+    <message>
+        <source>音量(&amp;V)</source>
+        <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>速度(&amp;P)</source>
+        <translation>&amp;Pace</translation>
+    </message>
+    <message>
+        <source>続きから(&amp;R)</source>
+        <translation>&amp;Resume</translation>
+    </message>
+    <message>
+        <source>戦績(&amp;T)</source>
+        <translation>S&amp;tatistics</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Quietest</translation>
+    </message>
+    <message>
+        <source>小</source>
+        <translation>Quiet</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>大</source>
+        <translation>Loud</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Loudest</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>速い</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>最速</source>
+        <translation>Fastest</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1254,81 @@
     <message>
         <source>&quot;ＭＳ 明朝&quot;</source>
         <translation>&quot;Liberation Serif&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSenseki</name>
+    <message>
+        <source>戦績</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>創業</source>
+        <translation>Begun</translation>
+    </message>
+    <message>
+        <source>統一</source>
+        <translation>Unified</translation>
+    </message>
+    <message>
+        <source>滅亡</source>
+        <translation>Fallen</translation>
+    </message>
+    <message>
+        <source>font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
+        <translation>font: bold 16px &quot;Liberation Serif&quot;;</translation>
+    </message>
+    <message>
+        <source>魏</source>
+        <translation>Wei</translation>
+    </message>
+    <message>
+        <source>呉</source>
+        <translation>Wu</translation>
+    </message>
+    <message>
+        <source>蜀</source>
+        <translation>Shu</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>最短統一</source>
+        <translation>Fewest turns</translation>
+    </message>
+    <message>
+        <source>合戦</source>
+        <translation>Battles</translation>
+    </message>
+    <message>
+        <source>一騎討ち</source>
+        <translation>Duels</translation>
+    </message>
+    <message>
+        <source>消去(&amp;R)</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>戦績を消去します。よろしいですか？</source>
+        <translation>Clear all statistics. Are you sure?</translation>
+    </message>
+    <message>
+        <source>%1勝 %2敗 %3分</source>
+        <translation>%1W %2L %3D</translation>
+    </message>
+    <message>
+        <source>%1ターン</source>
+        <translation>%1 turns</translation>
     </message>
 </context>
 <context>
