@@ -56,5 +56,6 @@ QString TallyText(const TTally& tally)
 
 QString FewestTurnsText(int turns)
 {
-    return turns > 0 ? QCoreApplication::translate("TFrmSenseki", "%1ターン").arg(turns) : QStringLiteral("－");
+    return turns > 0 ? QCoreApplication::translate("TFrmSenseki", "%1ターン").arg(turns)
+                     : QCoreApplication::translate("TFrmSenseki", "－");
 }

@@ -1330,6 +1330,10 @@ Campaigns played here are not saved.</translation>
         <source>%1ターン</source>
         <translation>%1 turns</translation>
     </message>
+    <message>
+        <source>－</source>
+        <translation>–</translation>
+    </message>
 </context>
 <context>
     <name>TfrmKekka</name>

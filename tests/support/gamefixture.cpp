@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/settings.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -64,4 +65,12 @@ GameFixture::~GameFixture()
     Rng().ClearScript();
     SetBattlePace(TBattlePace::Standard);
     GameClock::Instance().SetSpeed(1.0);
+}
+
+bool ActivateWindow(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
 }

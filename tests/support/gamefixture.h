@@ -17,6 +17,12 @@ struct GameFixture {
     GameFixture& operator=(const GameFixture&) = delete;
 };
 
+class QWidget;
+
+// Shows the window and waits until it is the active one; false when it never
+// becomes active.
+bool ActivateWindow(QWidget* window);
+
 // Once per test program: fonts, application name, the runtime folder, and
 // the language named by KORVANTIS_TEST_LANGUAGE ("en"; Japanese otherwise).
 void InitializeTestApplication();

@@ -290,14 +290,6 @@ void AutosaveTest::resumedCampaignPlaysOnAsIfNeverInterrupted()
 
 namespace {
 
-void Activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
 // Opens the file menu with Alt+F, as a player without a mouse does.
 QWidget* OpenFileMenu()
 {
@@ -327,7 +319,7 @@ void AutosaveTest::resumeItemOnlyForReadableAutosave()
     {
         // No autosave: the menu is the game's own, without the item.
         GameFixture game;
-        Activate(Form1);
+        QVERIFY(ActivateWindow(Form1));
         QWidget* menu = OpenFileMenu();
         QVERIFY(menu);
         QVERIFY(!Form1->R1->isVisible());
@@ -339,7 +331,7 @@ void AutosaveTest::resumeItemOnlyForReadableAutosave()
     {
         // A readable autosave: Alt+F, R resumes it.
         GameFixture game;
-        Activate(Form1);
+        QVERIFY(ActivateWindow(Form1));
         QWidget* menu = OpenFileMenu();
         QVERIFY(menu);
         QVERIFY(Form1->R1->isVisible());

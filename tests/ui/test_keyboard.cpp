@@ -17,14 +17,6 @@
 
 namespace {
 
-void Activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
 // Presses a key in whatever modal window appears, and records its name.
 ModalDriver::Handler PressIn(const QString& windowName, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -47,7 +39,7 @@ private slots:
     {
         GameFixture game;
         ModalDriver driver;
-        Activate(Form1);
+        QVERIFY(ActivateWindow(Form1));
 
         // Alt+F opens the file menu; S starts a campaign; Enter founds it.
         driver.Expect(PressIn(QStringLiteral("TForm5"), Qt::Key_Return));
@@ -71,7 +63,7 @@ private slots:
                 caption = modal->windowTitle();
                 return [modal] { QTest::keyClick(modal, Qt::Key_Escape); };
             });
-            Activate(Form1);
+            QVERIFY(ActivateWindow(Form1));
             QTest::keyClick(Form1, roster.Key, Qt::AltModifier);
             QTRY_COMPARE(caption, QString::fromUtf8(roster.Caption));
         }
@@ -102,7 +94,7 @@ private slots:
         CreateKokka();
         NotPlaying = false;
         ModalDriver driver;
-        Activate(Form1);
+        QVERIFY(ActivateWindow(Form1));
         driver.Expect(PressIn(QStringLiteral("ConfirmBox"), Qt::Key_Escape));
         Form1->S1->trigger();
         QVERIFY(!NotPlaying);
@@ -115,7 +107,7 @@ private slots:
     {
         GameFixture game(4, 1000.0);
         ModalDriver driver;
-        Activate(Form1);
+        QVERIFY(ActivateWindow(Form1));
         int hujinKeys = 0, shutujinKeys = 0, reportKeys = 0;
         driver.SetFallback([&](QWidget* modal) -> std::function<void()> {
             const QString name = modal->objectName();
@@ -165,7 +157,7 @@ private slots:
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
         QTRY_VERIFY(!NotPlaying);
         for (int turn = 0; turn < 3 && !NotPlaying; ++turn) {
-            Activate(Form1);
+            QVERIFY(ActivateWindow(Form1));
             QTest::keyClick(Form1, Qt::Key_Return);
         }
         QVERIFY(driver.Answered() > 5);

@@ -25,6 +25,21 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace {
+
+// A modal handler that notes every text overflowing its control, then
+// closes the window.
+ModalDriver::Handler CloseAfterCheck(QStringList& problems)
+{
+    return [&problems](QWidget* modal) -> std::function<void()> {
+        for (const QString& p : TextOverflows(modal))
+            problems << modal->objectName() + QStringLiteral(" ") + p;
+        return [modal] { modal->close(); };
+    };
+}
+
+} // namespace
+
 class TextFitTest : public QObject {
     Q_OBJECT
 private slots:
@@ -109,11 +124,7 @@ private slots:
         CreateKokka();
         ModalDriver driver;
         QStringList problems;
-        driver.SetFallback([&problems](QWidget* modal) -> std::function<void()> {
-            for (const QString& p : TextOverflows(modal))
-                problems << modal->objectName() + QStringLiteral(" ") + p;
-            return [modal] { modal->close(); };
-        });
+        driver.SetFallback(CloseAfterCheck(problems));
         ShowBushouList(0);
         SelectKokka();
         ShowFall(2);
@@ -135,11 +146,7 @@ private slots:
         CreateKokka();
         ModalDriver driver;
         QStringList problems;
-        driver.SetFallback([&problems](QWidget* modal) -> std::function<void()> {
-            for (const QString& p : TextOverflows(modal))
-                problems << modal->objectName() + QStringLiteral(" ") + p;
-            return [modal] { modal->close(); };
-        });
+        driver.SetFallback(CloseAfterCheck(problems));
         std::vector<int> codes;
         for (int n = 0; n < 3; ++n) {
             Army everyone;
