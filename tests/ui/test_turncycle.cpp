@@ -1,4 +1,6 @@
+#include "battle/frmbtl.h"
 #include "campaign/form8.h"
+#include "campaign/frmwait.h"
 #include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
 #include "campaign/rules/kokka.h"
@@ -6,6 +8,7 @@
 #include "support/gamefixture.h"
 #include "support/scriptedplayer.h"
 
+#include <QEvent>
 #include <QTest>
 
 // Turns through the real windows. They hold whatever the battles decide:
@@ -46,6 +49,26 @@ bool PlayerFell(const std::vector<TurnEvent>& events)
     return !events.empty() && events.back().What == Kind::Fall && events.back().Kokka1 == PlayerKokka;
 }
 
+// Closes the main window, as a window manager's close box does, while the
+// invasion notice is up and the main window is disabled.
+class CloseOnInvasion : public QObject {
+public:
+    CloseOnInvasion() { frmwait->installEventFilter(this); }
+    ~CloseOnInvasion() override { frmwait->removeEventFilter(this); }
+    bool Closed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (!Closed && watched == frmwait && e->type() == QEvent::Show
+            && frmwait->cominfo1->text().contains(QStringLiteral("侵攻"))) {
+            Closed = true;
+            QMetaObject::invokeMethod(Form1, [] { Form1->close(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class TurnCycleTest : public QObject {
@@ -59,6 +82,7 @@ private slots:
     void computerFallsInPlayersAttack_data();
     void computerFallsInPlayersAttack();
     void turnKeepsNoGeneral();
+    void closingDuringInvasionStartsNothingMore();
 };
 
 void TurnCycleTest::invasionIsAnnouncedAndDefended()
@@ -270,6 +294,31 @@ void TurnCycleTest::turnKeepsNoGeneral()
     FreeKokka();
     for (const auto& card : seen)
         QVERIFY(card.expired());
+}
+
+void TurnCycleTest::closingDuringInvasionStartsNothingMore()
+{
+    GameFixture fixture(11, 1000.0);
+    ScriptedPlayer player(11);
+    player.NewGame(2);
+    std::vector<TurnEvent> events;
+    {
+        CloseOnInvasion closer;
+        for (int turn = 0; turn < 40 && !closer.Closed; ++turn) {
+            const bool goesOn = player.PlayTurn();
+            if (!goesOn && !closer.Closed)
+                player.NewGame(2);
+        }
+        QVERIFY2(closer.Closed, "no computer nation invaded in 40 turns");
+    }
+    events = player.TurnLog.back();
+    // The turn ends with the notice: no defence, no battle with an empty
+    // army, no recruitment after it.
+    QVERIFY(!events.empty());
+    QCOMPARE(events.back().What, Kind::Invasion);
+    QVERIFY(!Form1->isVisible());
+    QVERIFY(!FrmBtl->isVisible());
+    QVERIFY2(player.Violations.isEmpty(), qPrintable(player.Violations.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TurnCycleTest)
