@@ -20,6 +20,18 @@ check_centred() {
   ((cx >= 511 && cx <= 513 && cy >= 383 && cy <= 385)) || fail "\"$title\" not centred: frame centre $cx,$cy"
 }
 
+# The Motif hints tell the window manager which title-bar buttons to offer:
+# none of the forbidden ones (MWM functions 8 minimise, 16 maximise;
+# decorations 32 minimise, 64 maximise), and no "all but" form.
+check_offers_none_of() {
+  local id=$1 title=$2 functions_forbidden=$3 decorations_forbidden=$4 hints flags functions decorations
+  hints=$(xprop -id "$id" -notype _MOTIF_WM_HINTS | sed -n 's/.*= \(.*\)$/\1/p' | tr -d ' ')
+  [[ -n "$hints" ]] || fail "\"$title\" gives the window manager no Motif hints"
+  IFS=, read -r flags functions decorations _ <<<"$hints"
+  ((!(functions & 1) && !(functions & functions_forbidden) && !(decorations & 1) && !(decorations & decorations_forbidden))) \
+    || fail "\"$title\" offers buttons it does not have: _MOTIF_WM_HINTS $hints"
+}
+
 # Keys for whatever the game asks while a turn runs; returns when only the
 # main window is left. Closes nothing.
 PLAYED_BATTLES=0
@@ -47,6 +59,7 @@ start_desktop
 start_game KORVANTIS_TEST_SEED="${KORVANTIS_TEST_SEED:-5}"
 MAIN=$(wait_window Korvantis 30)
 check_caption "$MAIN" Korvantis
+check_offers_none_of "$MAIN" Korvantis 16 64
 xdotool windowactivate "$MAIN"
 screenshot main
 
@@ -59,6 +72,7 @@ for _ in $(seq 60); do
 done
 ABOUT=$(wait_window "ﾊﾞｰｼﾞｮﾝ情報" 10)
 check_caption "$ABOUT" "ﾊﾞｰｼﾞｮﾝ情報"
+check_offers_none_of "$ABOUT" "ﾊﾞｰｼﾞｮﾝ情報" 24 96
 [[ "$(transient_for "$ABOUT")" == "$MAIN" ]] || fail "the version box is not transient for the main window"
 check_centred "$ABOUT" "ﾊﾞｰｼﾞｮﾝ情報"
 remember_place "$ABOUT" "ﾊﾞｰｼﾞｮﾝ情報"
