@@ -1,6 +1,8 @@
 #include "modaldriver.h"
 
+#include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 
 ModalDriver::ModalDriver(QObject* parent) : QObject(parent)
 {
@@ -54,5 +56,16 @@ ModalDriver::Handler ClickIn(const QString& windowName, const QString& buttonNam
         if (!button)
             return {};
         return [button] { button->click(); };
+    };
+}
+
+ModalDriver::Handler AcceptMessageBox(const QString& boxName, QString& text)
+{
+    return [boxName, &text](QWidget* modal) -> std::function<void()> {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box || modal->objectName() != boxName)
+            return {};
+        text = box->text();
+        return [modal] { QTest::keyClick(modal, Qt::Key_Return); };
     };
 }

@@ -43,6 +43,10 @@ private:
 // A handler for the window with this objectName that clicks its child button.
 ModalDriver::Handler ClickIn(const QString& windowName, const QString& buttonName);
 
+// A handler for the message box with this objectName that keeps its text
+// and presses Return.
+ModalDriver::Handler AcceptMessageBox(const QString& boxName, QString& text);
+
 // Finds a child by objectName, failing loudly when it is missing.
 template <typename T>
 T* Child(QObject* parent, const QString& name)

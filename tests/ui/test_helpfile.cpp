@@ -46,12 +46,7 @@ QString OpenHelp(const QByteArray& content, QString* shown = nullptr)
     SetApplicationFolder(dir.path());
     ModalDriver driver;
     QString error;
-    driver.Expect([&error](QWidget* modal) -> std::function<void()> {
-        if (modal->objectName() != QStringLiteral("HelpErrorBox"))
-            return {};
-        error = qobject_cast<QMessageBox*>(modal)->text();
-        return [modal] { QTest::keyClick(modal, Qt::Key_Return); };
-    });
+    driver.Expect(AcceptMessageBox(QStringLiteral("HelpErrorBox"), error));
     Form1->Contents1->trigger();
     SetApplicationFolder(gameFolder);
 

@@ -246,12 +246,7 @@ private slots:
 
         SetApplicationFolder(QStringLiteral("/nonexistent"));
         QString error;
-        driver.Expect([&error](QWidget* modal) -> std::function<void()> {
-            if (modal->objectName() != QStringLiteral("HelpErrorBox"))
-                return {};
-            error = qobject_cast<QMessageBox*>(modal)->text();
-            return [modal] { QTest::keyClick(modal, Qt::Key_Return); };
-        });
+        driver.Expect(AcceptMessageBox(QStringLiteral("HelpErrorBox"), error));
         Form1->Contents1->trigger();
         SetApplicationFolder(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources"));
         QVERIFY(error.contains(QStringLiteral("Korvantis.hlp")));
