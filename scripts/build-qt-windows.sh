@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds Qt for Windows (MinGW-w64) from Debian's qtbase source into a cache
+# outside the checkout, once per Qt version and compiler. Prints the prefix.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+host_qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+-].*//')"
+compiler_version="$(x86_64-w64-mingw32-g++-posix -dumpversion)"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/korvantis-win/qt-${host_qt_version}-mingw-gcc${compiler_version}"
+prefix="$cache/prefix"
+if [[ -f "$prefix/.complete" ]]; then
+  echo "$prefix"
+  exit 0
+fi
+
+mkdir -p "$cache/src"
+cd "$cache/src"
+if [[ ! -d qtbase ]]; then
+  if ! ls qt6-base_*.dsc >/dev/null 2>&1; then
+    apt-get source --download-only -qq "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >&2
+  fi
+  rm -rf qtbase.tmp
+  dpkg-source -x qt6-base_*.dsc qtbase.tmp >&2
+  mv qtbase.tmp qtbase
+fi
+
+rm -rf "$cache/build" "$prefix"
+cmake -S "$cache/src/qtbase" -B "$cache/build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+  -DQT_BUILD_BENCHMARKS=OFF -DQT_BUILD_MANUAL_TESTS=OFF \
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+  -DFEATURE_opengl=ON -DFEATURE_openglwidgets=OFF -DFEATURE_vulkan=OFF \
+  -DFEATURE_tabletevent=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
+  -DFEATURE_system_pcre2=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_jpeg=OFF \
+  -DFEATURE_icu=OFF -DFEATURE_sql_sqlite=OFF >&2
+nice -n 10 cmake --build "$cache/build" >&2
+cmake --install "$cache/build" >&2
+touch "$prefix/.complete"
+echo "$prefix"
