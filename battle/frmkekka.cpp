@@ -30,6 +30,7 @@ void ShowKekka(const TKokka& kokka1, const TKokka& kokka2, int point1, int point
                const Army& army2, const std::vector<int>& kekka1, const std::vector<int>& kekka2)
 {
     TfrmKekka dialog(DialogOwner());
+    //: A kingdom's army, as the heading of its half of the report; %1 is the kingdom.
     dialog.lblkokka1->setText(TfrmKekka::tr("%1軍").arg(NameText(kokka1.KokkaName)));
     dialog.lblkokka2->setText(TfrmKekka::tr("%1軍").arg(NameText(kokka2.KokkaName)));
     dialog.lblpoint1->setText(QString::number(point1));

@@ -51,11 +51,15 @@ void ShowSenseki(QWidget* parent)
 
 QString TallyText(const TTally& tally)
 {
+    //: Won, lost and drawn counts in a narrow table cell; keep it short.
     return QCoreApplication::translate("TFrmSenseki", "%1勝 %2敗 %3分").arg(tally.Won).arg(tally.Lost).arg(tally.Drawn);
 }
 
 QString FewestTurnsText(int turns)
 {
-    return turns > 0 ? QCoreApplication::translate("TFrmSenseki", "%1ターン").arg(turns)
-                     : QCoreApplication::translate("TFrmSenseki", "－");
+    if (turns <= 0)
+        //: In place of the fewest turns while there has been no unification.
+        return QCoreApplication::translate("TFrmSenseki", "－");
+    //: The fewest turns a unification has taken.
+    return QCoreApplication::translate("TFrmSenseki", "%nターン", nullptr, turns);
 }

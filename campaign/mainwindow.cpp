@@ -135,6 +135,7 @@ void TForm1::changeEvent(QEvent* e)
     const bool bgm = BGM1->isChecked();
     retranslateUi(this);
     BGM1->setChecked(bgm);
+    //: Both languages, so that a reader of either finds it; put the English first.
     Language1->setTitle(tr("言語 / Language"));
     (CurrentLanguage() == Language::English ? English1 : Japanese1)->setChecked(true);
     RefreshPanel();
@@ -144,6 +145,7 @@ void TForm1::AddLanguageMenu()
 {
     // The language names stay in their own language, so that a player who
     // reads only one of them finds his own.
+    //: Both languages, so that a reader of either finds it; put the English first.
     Language1 = Option1->addMenu(tr("言語 / Language"));
     Language1->setObjectName(QStringLiteral("Language1"));
     auto* group = new QActionGroup(Language1);
@@ -257,7 +259,9 @@ void TForm1::RefreshPanel()
         const TKokka* nation = Kokka[n].get();
         const int country = nation ? nation->Country : 0;
         bars[n]->setValue(std::clamp(country, 0, TotalCountry));
+        //: Provinces in the panel's narrow counter column: abbreviated.
         countries[n]->setText(tr("%1ｶ国").arg(country));
+        //: Generals in the panel's narrow counter column: abbreviated.
         generals[n]->setText(tr("%1将").arg(nation ? nation->BushouCount() : 0));
     }
 }

@@ -66,7 +66,9 @@ QString KokkaName(int kokkaNo) { return NameText(Kokka[kokkaNo]->KokkaName); }
 
 QString RosterLine(std::int32_t shouki, const QString& name, bool kunshu)
 {
+    //: One list line: level, then name, in a fixed-width font; the spaces keep the columns under the header.
     return QCoreApplication::translate("Notices", "  %1     %2").arg(shouki).arg(name)
+           //: Appended to the ruler's list line.
            + (kunshu ? QCoreApplication::translate("Notices", "     君主") : QString());
 }
 
@@ -74,6 +76,7 @@ QString UnificationText(int kokkaNo)
 {
     switch (kokkaNo) {
     case 0:
+        //: The unification notice. The Japanese gives the ruler's name and courtesy name together; English uses the name alone.
         return QCoreApplication::translate("Notices", "魏は天下を統一した。曹操孟徳、中原に覇を唱え、中華一千年の基礎を築く．．．");
     case 1:
         return QCoreApplication::translate("Notices", "呉は天下を統一した。孫権仲謀、中原に覇を唱え、中華一千年の基礎を築く．．．");
@@ -88,7 +91,9 @@ void ShowBushouList(int kokkaNo)
 {
     TForm4 form;
     const TKokka& nation = *Kokka[kokkaNo];
+    //: Window title; %1 is a kingdom.
     form.setWindowTitle(QCoreApplication::translate("Notices", "%1国 武将一覧").arg(KokkaName(kokkaNo)));
+    //: Column headings, level and name, over lines in a fixed-width font.
     form.ListBox1->addItem(QCoreApplication::translate("Notices", "将器    名称"));
     form.ListBox1->addItem(QString());
     for (int i = 0; i < nation.BushouCount(); ++i) {
@@ -109,6 +114,7 @@ void ShowFall(int kokkaNo)
 {
     TForm6 form;
     TKokka& nation = *Kokka[kokkaNo];
+    //: %1 is the fallen kingdom, %2 its ruler's name.
     form.Panel1->setText(QCoreApplication::translate("Notices", "%1は滅亡した。%2、中原の露と消える．．．")
                              .arg(KokkaName(kokkaNo), NameText(nation.KunshuName)));
     nation.FallAnnounced = true;
@@ -127,6 +133,7 @@ void ShowTouyou(int kokkaNo, const QString& name, std::int32_t shouki)
     Form8->bushou->setText(name);
     Form8->level->setText(QString::number(shouki));
     Form8->cap->setText(
+        //: %1 is a kingdom; the general's name and level follow on lines of their own.
         QCoreApplication::translate("Notices", "%1国で、次の在野武将が新たに登用されました。").arg(KokkaName(kokkaNo)));
     Form8->cap->adjustSize();
     Form8->exec();

@@ -49,7 +49,9 @@ private:
 
 QString SelectLine(const TCard& card)
 {
+    //: One list line: level, then name, in a fixed-width font; the spaces keep the columns under the header.
     return QCoreApplication::translate("TForm11", " %1      %2").arg(card.Shouki).arg(NameText(card.Name))
+           //: Appended to the line of the ruler.
            + (card.Kunshu ? QCoreApplication::translate("TForm11", "  君主") : QString());
 }
 
@@ -80,8 +82,12 @@ TForm11::TForm11(int kokkaNo, bool geigeki, int count, QWidget* parent) : QDialo
         MaxBushou = std::min(player.BushouCount(), enemy.BushouCount());
     }
     taisen->setText(NameText(enemy.KokkaName));
-    DstLabel->setText(Geigeki ? tr("迎撃武将を%1名選択").arg(MaxBushou)
-                              : tr("出兵武将を%1名まで選択").arg(MaxBushou));
+    if (Geigeki)
+        //: Heading of the right-hand list when defending: exactly this many.
+        DstLabel->setText(tr("迎撃武将を%n名選択", nullptr, MaxBushou));
+    else
+        //: Heading of the right-hand list when attacking: at most this many.
+        DstLabel->setText(tr("出兵武将を%n名まで選択", nullptr, MaxBushou));
     for (int i = 0; i < player.BushouCount(); ++i)
         Src->addItem(LineOf(player.GetBushou(i)));
 
@@ -163,11 +169,14 @@ void TForm11::okbtnClick()
     if (chosen == 0)
         return;
     if (chosen > MaxBushou) {
-        Inform(tr("武将数が多すぎます。出兵する武将を %1 名以内で選択してください。").arg(MaxBushou));
+        // The Japanese is one text for both modes; English says what a
+        // defence needs.
+        Inform(Geigeki ? tr("武将数が多すぎます。出兵する武将を %n 名以内で選択してください。", "defence", MaxBushou)
+                       : tr("武将数が多すぎます。出兵する武将を %n 名以内で選択してください。", nullptr, MaxBushou));
         return;
     }
     if (Geigeki && chosen < MaxBushou) {
-        Inform(tr("迎撃武将数が少なすぎます。迎撃する武将を %1 名選択してください。").arg(MaxBushou));
+        Inform(tr("迎撃武将数が少なすぎます。迎撃する武将を %n 名選択してください。", nullptr, MaxBushou));
         return;
     }
     accept();

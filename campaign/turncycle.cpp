@@ -132,6 +132,7 @@ Turn::Outcome Turn::Invasion(int invader)
     TKokka& attacker = *Kokka[invader];
     frmwait->ClearInfo();
     frmwait->cominfo1->setText(
+        //: %1 is the invading kingdom.
         QCoreApplication::translate("Turn", "%1軍が我が領内に侵攻しつつあります!").arg(NameText(attacker.KokkaName)));
     {
         DisabledWindow disabled(&MainWindow);

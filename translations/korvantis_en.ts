@@ -20,7 +20,7 @@ Save folder: %1</translation>
     <message>
         <source>別のKorvantisが起動しています。保存された戦いの続きは、そちらで遊んでください。
 こちらで遊ぶ戦いは保存されません。</source>
-        <translation>Another Korvantis is running. Please resume the saved campaign there.
+        <translation>Another copy of Korvantis is already running. Please resume the saved campaign there.
 Campaigns played here are not saved.</translation>
     </message>
 </context>
@@ -28,30 +28,34 @@ Campaigns played here are not saved.</translation>
     <name>BattleReport</name>
     <message>
         <source>勝敗  将器  名称</source>
-        <translation>Fate  Lv Name</translation>
+        <extracomment>Column headings over the report&apos;s lines, in a fixed-width font: result, level, name. Keep the columns over the lines&apos; own.</extracomment>
+        <translation>Result Lv Name</translation>
     </message>
     <message>
         <source>勝利</source>
-        <translation>Won  </translation>
+        <extracomment>The report&apos;s result column: pad every result to one width, that of the heading&apos;s first column.</extracomment>
+        <translation>Won   </translation>
     </message>
     <message>
         <source>引分</source>
-        <translation>Drawn</translation>
+        <translation>Drawn </translation>
     </message>
     <message>
         <source>捕縛</source>
-        <translation>Taken</translation>
+        <translation>Taken </translation>
     </message>
     <message>
         <source>討死</source>
-        <translation>Slain</translation>
+        <translation>Slain </translation>
     </message>
     <message>
         <source>%1    %2   %3</source>
+        <extracomment>One report line: result (already padded), level, name; the spaces keep the columns under the heading.</extracomment>
         <translation>%1 %2  %3</translation>
     </message>
     <message>
         <source>  君主</source>
+        <extracomment>Appended to the ruler&apos;s report line.</extracomment>
         <translation>  Ruler</translation>
     </message>
 </context>
@@ -59,6 +63,7 @@ Campaigns played here are not saved.</translation>
     <name>BattleTexts</name>
     <message>
         <source>天命</source>
+        <extracomment>A special card&apos;s name, printed on the card (narrow; may wrap onto two lines).</extracomment>
         <translation>Heaven</translation>
     </message>
     <message>
@@ -67,7 +72,7 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>討伐</source>
-        <translation>Punish</translation>
+        <translation>Reprisal</translation>
     </message>
     <message>
         <source>逆賊</source>
@@ -79,11 +84,11 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>火計</source>
-        <translation>Fire</translation>
+        <translation>Fire Attack</translation>
     </message>
     <message>
         <source>一騎討</source>
-        <translation>Duel</translation>
+        <translation>Single Combat</translation>
     </message>
     <message>
         <source>天子奉戴</source>
@@ -91,6 +96,7 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>武運＋２</source>
+        <extracomment>What the card just drawn does, shown in the bar across the battle window.</extracomment>
         <translation>Luck +2</translation>
     </message>
     <message>
@@ -115,14 +121,15 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>武運の最大値で勝負</source>
-        <translation>Best luck decides</translation>
+        <translation>Best luck number decides</translation>
     </message>
     <message>
         <source>大義は我に有り!!</source>
-        <translation>Justice is ours!!</translation>
+        <translation>Justice is ours!</translation>
     </message>
     <message>
         <source>勝利</source>
+        <extracomment>A duel&apos;s outcome for one general, shown large over his portrait.</extracomment>
         <translation>Victory</translation>
     </message>
     <message>
@@ -139,15 +146,17 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>%1軍勝利!!</source>
-        <translation>%1 wins!!</translation>
+        <extracomment>The battle&apos;s outcome in a wide caption; %1 is the player&apos;s kingdom.</extracomment>
+        <translation>%1 wins!</translation>
     </message>
     <message>
         <source>両軍撤退</source>
-        <translation>Both retreat</translation>
+        <translation>Both withdraw</translation>
     </message>
     <message>
         <source>%1軍敗走....</source>
-        <translation>%1 routed....</translation>
+        <extracomment>%1 (the player&apos;s kingdom) is the side that was routed, not the victor.</extracomment>
+        <translation>%1 is routed...</translation>
     </message>
     <message>
         <source>%1軍が勝利しました。</source>
@@ -159,7 +168,7 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>%1と%2は戦闘状態に入りました....</source>
-        <translation>%1 and %2 have gone to war....</translation>
+        <translation>%1 and %2 have gone to war...</translation>
     </message>
     <message>
         <source>殿、斥侯より敵将の情報が入りました。</source>
@@ -167,18 +176,22 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>武将名：  %1     将器：  %2</source>
+        <extracomment>Second line of the scouts&apos; report: the next enemy general and his level. The spaces only separate.</extracomment>
         <translation>General: %1   Level: %2</translation>
     </message>
     <message>
         <source>の陣が慌ただしい動きを見せています。</source>
+        <extracomment>Third line of the scouts&apos; report, a sentence of its own; in Japanese it begins without a subject.</extracomment>
         <translation>The enemy camp is astir.</translation>
     </message>
     <message>
         <source>  %1     %2</source>
+        <extracomment>One list line: level, then name, in a fixed-width font; the spaces keep the columns.</extracomment>
         <translation>%1  %2</translation>
     </message>
     <message>
         <source>     君主</source>
+        <extracomment>Appended to the ruler&apos;s list line.</extracomment>
         <translation>  Ruler</translation>
     </message>
 </context>
@@ -232,38 +245,45 @@ Campaigns played here are not saved.</translation>
     <name>Notices</name>
     <message>
         <source>  %1     %2</source>
+        <extracomment>One list line: level, then name, in a fixed-width font; the spaces keep the columns under the header.</extracomment>
         <translation>%1  %2</translation>
     </message>
     <message>
         <source>     君主</source>
+        <extracomment>Appended to the ruler&apos;s list line.</extracomment>
         <translation>  Ruler</translation>
     </message>
     <message>
         <source>魏は天下を統一した。曹操孟徳、中原に覇を唱え、中華一千年の基礎を築く．．．</source>
-        <translation>Wei has unified the realm. Cao Cao Mengde rules the Central Plains and lays the foundation of a thousand years of China...</translation>
+        <extracomment>The unification notice. The Japanese gives the ruler&apos;s name and courtesy name together; English uses the name alone.</extracomment>
+        <translation>Wei has unified the realm. Cao Cao holds sway over the Central Plains and lays the foundations of a thousand years of China...</translation>
     </message>
     <message>
         <source>呉は天下を統一した。孫権仲謀、中原に覇を唱え、中華一千年の基礎を築く．．．</source>
-        <translation>Wu has unified the realm. Sun Quan Zhongmou rules the Central Plains and lays the foundation of a thousand years of China...</translation>
+        <translation>Wu has unified the realm. Sun Quan holds sway over the Central Plains and lays the foundations of a thousand years of China...</translation>
     </message>
     <message>
         <source>蜀は天下を統一した。劉備玄徳、中原に覇を唱え、漢朝再興の悲願を果たした．．．</source>
-        <translation>Shu has unified the realm. Liu Bei Xuande rules the Central Plains and fulfils his dream of restoring the Han...</translation>
+        <translation>Shu has unified the realm. Liu Bei holds sway over the Central Plains and fulfils his long-cherished dream of restoring the Han...</translation>
     </message>
     <message>
         <source>%1国 武将一覧</source>
-        <translation>%1: Generals</translation>
+        <extracomment>Window title; %1 is a kingdom.</extracomment>
+        <translation>Generals of %1</translation>
     </message>
     <message>
         <source>将器    名称</source>
+        <extracomment>Column headings, level and name, over lines in a fixed-width font.</extracomment>
         <translation>Lv Name</translation>
     </message>
     <message>
         <source>%1は滅亡した。%2、中原の露と消える．．．</source>
+        <extracomment>%1 is the fallen kingdom, %2 its ruler&apos;s name.</extracomment>
         <translation>%1 has fallen. %2 vanishes like dew on the Central Plains...</translation>
     </message>
     <message>
         <source>%1国で、次の在野武将が新たに登用されました。</source>
+        <extracomment>%1 is a kingdom; the general&apos;s name and level follow on lines of their own.</extracomment>
         <translation>%1 has recruited a new general:</translation>
     </message>
 </context>
@@ -594,10 +614,12 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 12px &quot;ＭＳ Ｐゴシック&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 12px &quot;Liberation Sans&quot;;</translation>
     </message>
     <message>
         <source>color: blue; font: bold 21px &quot;ＭＳ Ｐ明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: blue; font: bold 21px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
@@ -606,6 +628,7 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ Ｐゴシック&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 16px &quot;Liberation Sans&quot;;</translation>
     </message>
     <message>
@@ -614,6 +637,7 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 14px &quot;ＭＳ Ｐゴシック&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 14px &quot;Liberation Sans&quot;;</translation>
     </message>
     <message>
@@ -637,26 +661,32 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 12px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 12px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>#centralwidget { background-color: black; }</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>#centralwidget { background-color: black; }</translation>
     </message>
     <message>
         <source>#Panel1 { background-color: green; border: 1px solid; border-color: rgb(0, 64, 0) rgb(96, 192, 96) rgb(96, 192, 96) rgb(0, 64, 0); }</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>#Panel1 { background-color: green; border: 1px solid; border-color: rgb(0, 64, 0) rgb(96, 192, 96) rgb(96, 192, 96) rgb(0, 64, 0); }</translation>
     </message>
     <message>
         <source>color: white; font: italic 21px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: white; font: italic 21px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>三国版図</source>
+        <extracomment>Heading of the panel of the three kingdoms.</extracomment>
         <translation>The Realm</translation>
     </message>
     <message>
         <source>color: red; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: red; font: bold 28px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
@@ -665,6 +695,7 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>color: lime; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: lime; font: bold 28px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
@@ -673,6 +704,7 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>color: aqua; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: aqua; font: bold 28px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
@@ -681,63 +713,74 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>color: white; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: white; font: bold 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>曹操</source>
-        <translation>Cao</translation>
+        <extracomment>The ruler&apos;s full name; the label is narrow.</extracomment>
+        <translation>Cao Cao</translation>
     </message>
     <message>
         <source>孫権</source>
-        <translation>Sun</translation>
+        <extracomment>The ruler&apos;s full name; the label is narrow.</extracomment>
+        <translation>Sun Quan</translation>
     </message>
     <message>
         <source>劉備</source>
-        <translation>Liu</translation>
+        <extracomment>The ruler&apos;s full name; the label is narrow.</extracomment>
+        <translation>Liu Bei</translation>
     </message>
     <message>
         <source>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: red; }</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: red; }</translation>
     </message>
     <message>
         <source>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: lime; }</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: lime; }</translation>
     </message>
     <message>
         <source>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: blue; }</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: blue; }</translation>
     </message>
     <message>
         <source>0ｶ国</source>
+        <extracomment>Provinces, abbreviated: a narrow counter column.</extracomment>
         <translation>0 prov.</translation>
     </message>
     <message>
         <source>0将</source>
+        <extracomment>Generals, abbreviated: a narrow counter column.</extracomment>
         <translation>0 gen.</translation>
     </message>
     <message>
         <source>font: bold 24px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: bold 24px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>出師(&amp;Z)</source>
-        <translation>Attack(&amp;Z)</translation>
+        <translation>Attack (&amp;Z)</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>武将一覧(&amp;A)</source>
-        <translation>Generals(&amp;A)</translation>
+        <translation>Generals (&amp;A)</translation>
     </message>
     <message>
         <source>武将一覧(&amp;S)</source>
-        <translation>Generals(&amp;S)</translation>
+        <translation>Generals (&amp;S)</translation>
     </message>
     <message>
         <source>武将一覧(&amp;D)</source>
-        <translation>Generals(&amp;D)</translation>
+        <translation>Generals (&amp;D)</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙ(&amp;F)</source>
@@ -753,11 +796,11 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>創業(&amp;S)</source>
-        <translation>&amp;Start</translation>
+        <translation>&amp;New Campaign…</translation>
     </message>
     <message>
         <source>終了(&amp;C)</source>
-        <translation>&amp;Close</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>BGM(&amp;M)</source>
@@ -765,7 +808,7 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>目次(&amp;I)</source>
-        <translation>&amp;Index</translation>
+        <translation>&amp;Contents</translation>
     </message>
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
@@ -773,18 +816,21 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>言語 / Language</source>
-        <translation>Language</translation>
+        <extracomment>Both languages, so that a reader of either finds it; put the English first.</extracomment>
+        <translation>Language / 言語</translation>
     </message>
     <message>
         <source>最初からやり直します。よろしいですか？</source>
-        <translation>Start over from the beginning. Are you sure?</translation>
+        <translation>Abandon this campaign and start a new one?</translation>
     </message>
     <message>
         <source>%1ｶ国</source>
+        <extracomment>Provinces in the panel&apos;s narrow counter column: abbreviated.</extracomment>
         <translation>%1 prov.</translation>
     </message>
     <message>
         <source>%1将</source>
+        <extracomment>Generals in the panel&apos;s narrow counter column: abbreviated.</extracomment>
         <translation>%1 gen.</translation>
     </message>
     <message>
@@ -801,38 +847,46 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>戦績(&amp;T)</source>
-        <translation>S&amp;tatistics</translation>
+        <translation>&amp;Statistics</translation>
     </message>
     <message>
         <source>最小</source>
+        <extracomment>A step of the music volume, from quietest to loudest.</extracomment>
         <translation>Quietest</translation>
     </message>
     <message>
         <source>小</source>
+        <extracomment>A step of the music volume, from quietest to loudest.</extracomment>
         <translation>Quiet</translation>
     </message>
     <message>
         <source>中</source>
+        <extracomment>A step of the music volume, from quietest to loudest.</extracomment>
         <translation>Medium</translation>
     </message>
     <message>
         <source>大</source>
+        <extracomment>A step of the music volume, from quietest to loudest.</extracomment>
         <translation>Loud</translation>
     </message>
     <message>
         <source>最大</source>
+        <extracomment>A step of the music volume, from quietest to loudest.</extracomment>
         <translation>Loudest</translation>
     </message>
     <message>
         <source>標準</source>
+        <extracomment>A battle pace: how long the pauses and effects of a battle last.</extracomment>
         <translation>Standard</translation>
     </message>
     <message>
         <source>速い</source>
+        <extracomment>A battle pace: how long the pauses and effects of a battle last.</extracomment>
         <translation>Fast</translation>
     </message>
     <message>
         <source>最速</source>
+        <extracomment>A battle pace: how long the pauses and effects of a battle last.</extracomment>
         <translation>Fastest</translation>
     </message>
 </context>
@@ -840,10 +894,11 @@ Campaigns played here are not saved.</translation>
     <name>TForm10</name>
     <message>
         <source>出兵先選択</source>
-        <translation>Target</translation>
+        <translation>Choose a Target</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
@@ -860,7 +915,7 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>決定</source>
-        <translation>Decide</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -871,6 +926,7 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 14px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
@@ -879,18 +935,22 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>color: red;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: red;</translation>
     </message>
     <message>
         <source>font: 13px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 13px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>将器     武将名</source>
+        <extracomment>Column headings, level and name, over lines in a fixed-width font.</extracomment>
         <translation>Lv General</translation>
     </message>
     <message>
         <source>QListWidget::item { height: 16px; }</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; } QListWidget::item { height: 16px; }</translation>
     </message>
     <message>
@@ -915,6 +975,7 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>color: navy; font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: navy; font: bold 14px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
@@ -923,39 +984,63 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>決定(&amp;Z)</source>
-        <translation>OK(&amp;Z)</translation>
+        <translation>OK (&amp;Z)</translation>
     </message>
     <message>
         <source>再考(&amp;X)</source>
-        <translation>Back(&amp;X)</translation>
+        <translation>Back (&amp;X)</translation>
     </message>
     <message>
         <source> %1      %2</source>
+        <extracomment>One list line: level, then name, in a fixed-width font; the spaces keep the columns under the header.</extracomment>
         <translation>%1  %2</translation>
     </message>
     <message>
         <source>  君主</source>
+        <extracomment>Appended to the line of the ruler.</extracomment>
         <translation>  Ruler</translation>
     </message>
     <message>
         <source>対戦国の全武将数：</source>
-        <translation>All enemy generals:</translation>
+        <translation>Enemy generals in all:</translation>
     </message>
-    <message>
-        <source>迎撃武将を%1名選択</source>
-        <translation>Choose %1 defenders</translation>
+    <message numerus="yes">
+        <source>迎撃武将を%n名選択</source>
+        <extracomment>Heading of the right-hand list when defending: exactly this many.</extracomment>
+        <translation>
+            <numerusform>Choose %n defender</numerusform>
+            <numerusform>Choose %n defenders</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>出兵武将を%1名まで選択</source>
-        <translation>Choose up to %1</translation>
+    <message numerus="yes">
+        <source>出兵武将を%n名まで選択</source>
+        <extracomment>Heading of the right-hand list when attacking: at most this many.</extracomment>
+        <translation>
+            <numerusform>Choose %n general</numerusform>
+            <numerusform>Choose up to %n generals</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>武将数が多すぎます。出兵する武将を %1 名以内で選択してください。</source>
-        <translation>Too many generals. Choose at most %1 generals to send.</translation>
+    <message numerus="yes">
+        <source>武将数が多すぎます。出兵する武将を %n 名以内で選択してください。</source>
+        <comment>defence</comment>
+        <translation>
+            <numerusform>Too many defenders. You must choose exactly %n defender.</numerusform>
+            <numerusform>Too many defenders. You must choose exactly %n defenders.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>迎撃武将数が少なすぎます。迎撃する武将を %1 名選択してください。</source>
-        <translation>Too few defenders. Choose %1 generals to defend.</translation>
+    <message numerus="yes">
+        <source>武将数が多すぎます。出兵する武将を %n 名以内で選択してください。</source>
+        <translation>
+            <numerusform>Too many generals. You may send only %n.</numerusform>
+            <numerusform>Too many generals. You may send at most %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>迎撃武将数が少なすぎます。迎撃する武将を %n 名選択してください。</source>
+        <translation>
+            <numerusform>Too few defenders. You must choose exactly %n defender.</numerusform>
+            <numerusform>Too few defenders. You must choose exactly %n defenders.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -966,10 +1051,12 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>QListWidget { background: white; } QListWidget::item { height: 16px; }</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; background: white; } QListWidget::item { height: 16px; }</translation>
     </message>
     <message>
@@ -981,14 +1068,16 @@ Campaigns played here are not saved.</translation>
     <name>TForm5</name>
     <message>
         <source>国選択</source>
-        <translation>Nation</translation>
+        <translation>Choose a Kingdom</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: bold 21px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
@@ -1005,6 +1094,7 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>創業</source>
+        <extracomment>Button that starts the campaign with the chosen kingdom.</extracomment>
         <translation>Begin</translation>
     </message>
 </context>
@@ -1016,15 +1106,18 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>background-color: black; color: white; font: 16px &quot;ＭＳ 明朝&quot;; border: 2px inset gray;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>background-color: black; color: white; font: 16px &quot;Liberation Serif&quot;; border: 2px inset gray;</translation>
     </message>
     <message>
         <source>天命也</source>
-        <translation>It is fate</translation>
+        <extracomment>The fall notice&apos;s only button: it is Heaven&apos;s will.</extracomment>
+        <translation>Heaven&apos;s will</translation>
     </message>
 </context>
 <context>
@@ -1035,18 +1128,22 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>background-color: red; color: white; font: 16px &quot;ＭＳ 明朝&quot;; border: 2px inset gray;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>background-color: red; color: white; font: 16px &quot;Liberation Serif&quot;; border: 2px inset gray;</translation>
     </message>
     <message>
         <source>font: bold 27px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: bold 27px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>完</source>
+        <extracomment>The unification notice&apos;s only button: the end.</extracomment>
         <translation>The End</translation>
     </message>
 </context>
@@ -1058,10 +1155,12 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>color: navy;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: navy;</translation>
     </message>
     <message>
@@ -1074,10 +1173,12 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>color: blue; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: blue; font: bold 18px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>color: black; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: black; font: bold 21px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
@@ -1093,163 +1194,200 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>background-color: black; color: lime; font: bold italic 21px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>background-color: black; color: lime; font: bold italic 21px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>命数</source>
-        <translation>Value</translation>
+        <extracomment>Label over the fate number, the digit that decides the duel.</extracomment>
+        <translation>Fate</translation>
     </message>
     <message>
         <source>background-color: black; color: white; font: bold italic 59px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>background-color: black; color: white; font: bold italic 59px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>9</source>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>9</translation>
     </message>
     <message>
         <source>font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: bold 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>兵力</source>
-        <translation>Men</translation>
+        <extracomment>Label over the troops left.</extracomment>
+        <translation>Troops</translation>
     </message>
     <message>
         <source>background-color: white; color: blue; font: bold 24px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>background-color: white; color: blue; font: bold 24px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>3</source>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>3</translation>
     </message>
     <message>
         <source>color: blue; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: blue; font: bold 28px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>魏</source>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>Wei</translation>
     </message>
     <message>
         <source>background-color: white; color: black; font: 24px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>background-color: white; color: black; font: 20px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>夏侯惇</source>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>Xiahou Dun</translation>
     </message>
     <message>
         <source>color: navy;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: navy;</translation>
     </message>
     <message>
         <source>君主</source>
+        <extracomment>Mark beside the general&apos;s name when he is his kingdom&apos;s ruler.</extracomment>
         <translation>Ruler</translation>
     </message>
     <message>
         <source>将器：</source>
+        <extracomment>Label before the general&apos;s level.</extracomment>
         <translation>Level:</translation>
     </message>
     <message>
         <source>１</source>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>1</translation>
     </message>
     <message>
         <source>武運 &gt;&gt;</source>
+        <extracomment>Label before the row of luck numbers.</extracomment>
         <translation>Luck &gt;&gt;</translation>
     </message>
     <message>
         <source>background-color: navy; color: gray; font: bold 24px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>background-color: navy; color: gray; font: bold 24px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>background-color: blue; color: white; font: 59px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>background-color: blue; color: white; font: 59px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>勝利</source>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>Victory</translation>
     </message>
     <message>
         <source>background-color: green; color: white; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>background-color: green; color: white; font: bold 21px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>武運の最大値で勝負</source>
-        <translation>Best luck decides</translation>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
+        <translation>Best luck number decides</translation>
     </message>
     <message>
         <source>color: red; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: red; font: bold 28px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>呉</source>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>Wu</translation>
     </message>
     <message>
         <source>敗北</source>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>Defeat</translation>
     </message>
     <message>
         <source>color: black;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: black; font: 13px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>趨勢</source>
+        <extracomment>Label over the points of the battle so far.</extracomment>
         <translation>Tide</translation>
     </message>
     <message>
         <source>color: blue; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: blue; font: bold 19px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>background-color: white; color: black; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>background-color: white; color: black; font: bold 21px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>+2</source>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>+2</translation>
     </message>
     <message>
         <source>対</source>
+        <extracomment>Between the two kingdoms&apos; names: versus.</extracomment>
         <translation>vs</translation>
     </message>
     <message>
         <source>color: red; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: red; font: bold 19px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>-2</source>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>-2</translation>
     </message>
     <message>
         <source>font: bold 27px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: bold 27px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>布陣(&amp;Z)</source>
-        <translation>Deploy(&amp;Z)</translation>
+        <translation>Deploy (&amp;Z)</translation>
     </message>
     <message>
         <source>出陣(&amp;X)</source>
-        <translation>Sortie(&amp;X)</translation>
+        <translation>Sortie (&amp;X)</translation>
     </message>
     <message>
         <source>合戦結果(&amp;A)</source>
-        <translation>Report(&amp;A)</translation>
+        <translation>Report (&amp;A)</translation>
     </message>
     <message>
         <source>background-color: aqua; color: black; font: 59px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>background-color: aqua; color: black; font: 59px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>呉軍勝利!!</source>
-        <translation>Wu wins!!</translation>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
+        <translation>Wu wins!</translation>
     </message>
     <message>
         <source>&quot;ＭＳ 明朝&quot;</source>
@@ -1264,22 +1402,27 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>創業</source>
+        <extracomment>Column heading: campaigns begun with each kingdom.</extracomment>
         <translation>Begun</translation>
     </message>
     <message>
         <source>統一</source>
+        <extracomment>Column heading: campaigns won by unification.</extracomment>
         <translation>Unified</translation>
     </message>
     <message>
         <source>滅亡</source>
+        <extracomment>Column heading: campaigns lost by the player&apos;s fall.</extracomment>
         <translation>Fallen</translation>
     </message>
     <message>
         <source>font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: bold 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
@@ -1300,19 +1443,22 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>最短統一</source>
+        <extracomment>Row label: the fewest turns a unification has taken.</extracomment>
         <translation>Fewest turns</translation>
     </message>
     <message>
         <source>合戦</source>
+        <extracomment>Row label: battles won, lost and drawn.</extracomment>
         <translation>Battles</translation>
     </message>
     <message>
         <source>一騎討ち</source>
+        <extracomment>Row label: duels won, lost and drawn.</extracomment>
         <translation>Duels</translation>
     </message>
     <message>
         <source>消去(&amp;R)</source>
-        <translation>&amp;Reset</translation>
+        <translation>Clea&amp;r</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1320,19 +1466,25 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>戦績を消去します。よろしいですか？</source>
-        <translation>Clear all statistics. Are you sure?</translation>
+        <translation>Clear all statistics?</translation>
     </message>
     <message>
         <source>%1勝 %2敗 %3分</source>
+        <extracomment>Won, lost and drawn counts in a narrow table cell; keep it short.</extracomment>
         <translation>%1W %2L %3D</translation>
     </message>
     <message>
-        <source>%1ターン</source>
-        <translation>%1 turns</translation>
-    </message>
-    <message>
         <source>－</source>
+        <extracomment>In place of the fewest turns while there has been no unification.</extracomment>
         <translation>–</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nターン</source>
+        <extracomment>The fewest turns a unification has taken.</extracomment>
+        <translation>
+            <numerusform>%n turn</numerusform>
+            <numerusform>%n turns</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1343,30 +1495,37 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>color: blue; font: 27px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: blue; font: 27px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>background-color: white; color: black; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>background-color: white; color: black; font: bold 21px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>color: black; font: 24px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: black; font: 24px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>対</source>
+        <extracomment>Between the two kingdoms&apos; names: versus.</extracomment>
         <translation>vs</translation>
     </message>
     <message>
         <source>color: red; font: 27px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: red; font: 27px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>QListWidget { background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</translation>
     </message>
     <message>
@@ -1375,6 +1534,7 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>%1軍</source>
+        <extracomment>A kingdom&apos;s army, as the heading of its half of the report; %1 is the kingdom.</extracomment>
         <translation>%1</translation>
     </message>
 </context>
@@ -1386,15 +1546,17 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>QListWidget { background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</translation>
     </message>
     <message>
         <source>下知</source>
-        <translation>Order</translation>
+        <translation>Send</translation>
     </message>
 </context>
 <context>
@@ -1405,22 +1567,27 @@ Campaigns played here are not saved.</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: 14px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>呉と魏は戦闘状態に入りました....</source>
-        <translation>Wu and Wei have gone to war....</translation>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
+        <translation>Wu and Wei have gone to war...</translation>
     </message>
     <message>
         <source>font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>font: bold 14px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>呉軍が勝利しました。</source>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>The Wu army has won.</translation>
     </message>
     <message>
         <source>の陣が慌ただしい動きを見せています。</source>
+        <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>The enemy camp is astir.</translation>
     </message>
 </context>
@@ -1435,6 +1602,7 @@ Campaigns played here are not saved.</translation>
     <name>Turn</name>
     <message>
         <source>%1軍が我が領内に侵攻しつつあります!</source>
+        <extracomment>%1 is the invading kingdom.</extracomment>
         <translation>The %1 army is invading our land!</translation>
     </message>
 </context>

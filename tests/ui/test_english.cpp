@@ -6,11 +6,13 @@
 #include "campaign/mainwindow.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/rules/roster.h"
+#include "campaign/selectbushou.h"
 #include "campaign/startup.h"
 #include "platform/helpviewer.h"
 #include "platform/language.h"
 #include "platform/settings.h"
 #include "support/gamefixture.h"
+#include "support/modaldriver.h"
 #include "support/scriptedplayer.h"
 #include "support/textfit.h"
 
@@ -19,8 +21,11 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
+#include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -67,8 +72,8 @@ const std::pair<const char*, const char*> RequiredTexts[] = {
     {"TForm10", "出兵先選択"}, {"TForm10", "魏"}, {"TForm10", "呉"}, {"TForm10", "蜀"}, {"TForm10", "決定"},
     {"TForm11", "出兵武将選択"}, {"TForm11", "全在籍武将"}, {"TForm11", "将器     武将名"}, {"TForm11", "対戦国："},
     {"TForm11", "対戦国の出兵武将数："}, {"TForm11", "決定(&Z)"}, {"TForm11", "再考(&X)"}, {"TForm11", "  君主"},
-    {"TForm11", "対戦国の全武将数："}, {"TForm11", "迎撃武将を%1名選択"}, {"TForm11", "出兵武将を%1名まで選択"},
-    {"TForm11", "武将数が多すぎます。出兵する武将を %1 名以内で選択してください。"}, {"TForm11", "迎撃武将数が少なすぎます。迎撃する武将を %1 名選択してください。"},
+    {"TForm11", "対戦国の全武将数："}, {"TForm11", "迎撃武将を%n名選択"}, {"TForm11", "出兵武将を%n名まで選択"},
+    {"TForm11", "武将数が多すぎます。出兵する武将を %n 名以内で選択してください。"}, {"TForm11", "迎撃武将数が少なすぎます。迎撃する武将を %n 名選択してください。"},
     {"TForm4", "武将一覧"}, {"TForm4", "了解"},
     {"TForm5", "国選択"}, {"TForm5", "魏"}, {"TForm5", "呉"}, {"TForm5", "蜀"}, {"TForm5", "創業"},
     {"TForm6", "滅亡"}, {"TForm6", "天命也"},
@@ -87,34 +92,66 @@ const std::pair<const char*, const char*> RequiredTexts[] = {
 };
 
 struct Translation {
-    QString Text;
+    QString Comment; // the disambiguation, if any
+    QString Text; // a plain message's text
+    QStringList Forms; // a count message's singular and plural
     QString Type; // "" when finished, else "unfinished", "vanished", ...
 };
 
-std::map<Key, Translation> ReadTranslations(const QString& fileName)
+// Every message of a .ts file, by context and source; one source may have
+// several messages told apart by their disambiguation.
+std::map<Key, std::vector<Translation>> ReadTranslations(const QString& fileName)
 {
-    std::map<Key, Translation> messages;
+    std::map<Key, std::vector<Translation>> messages;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return messages;
     QXmlStreamReader xml(&file);
     QString context;
     QString source;
+    QString comment;
     while (!xml.atEnd()) {
         if (!xml.readNextStartElement())
             continue;
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            comment.clear();
         else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
+        else if (xml.name() == QLatin1String("comment"))
+            comment = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
             Translation t;
+            t.Comment = comment;
             t.Type = xml.attributes().value(QLatin1String("type")).toString();
-            t.Text = xml.readElementText();
-            messages[{context, source}] = t;
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+                if (xml.atEnd())
+                    break;
+                if (xml.isCharacters())
+                    t.Text += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    t.Forms << xml.readElementText();
+            }
+            if (!t.Forms.isEmpty())
+                t.Text.clear();
+            messages[{context, source}].push_back(t);
         }
     }
     return messages;
+}
+
+const QString TsFile = QStringLiteral(KORVANTIS_SOURCE_DIR "/translations/korvantis_en.ts");
+
+// The English manual's text without its markup.
+QString EnglishManualText()
+{
+    QFile file(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources/Korvantis-en.hlp"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    return document.toPlainText();
 }
 
 bool IsPinyin(const QString& name)
@@ -123,10 +160,13 @@ bool IsPinyin(const QString& name)
     return pinyin.match(name).hasMatch();
 }
 
+// The language menu names each language in its own words.
 QStringList JapaneseOutsideLanguageChoice(const QWidget* window)
 {
     QStringList found = JapaneseTexts(window);
     found.removeAll(QStringLiteral("Language1: 日本語"));
+    found.removeAll(QStringLiteral("Language1: Language / 言語"));
+    found.removeAll(QStringLiteral("Option1: Language / 言語"));
     return found;
 }
 
@@ -153,6 +193,12 @@ class EnglishTest : public QObject {
     Q_OBJECT
 private slots:
     void translationIsCompleteAndKeepsTheJapaneseTexts();
+    void countsReadInTheSingularAndThePlural_data();
+    void countsReadInTheSingularAndThePlural();
+    void defenceSpeaksOfDefenders();
+    void glossaryTerms_data();
+    void glossaryTerms();
+    void replacedWordsAppearNowhere();
     void firstStartIsJapanese();
     void wholeCampaignInEnglishShowsNoJapanese();
     void switchingDuringACampaignKeepsItAndRedraws();
@@ -167,14 +213,15 @@ void EnglishTest::cleanup()
 
 void EnglishTest::translationIsCompleteAndKeepsTheJapaneseTexts()
 {
-    const auto messages = ReadTranslations(QStringLiteral(KORVANTIS_SOURCE_DIR "/translations/korvantis_en.ts"));
+    const auto messages = ReadTranslations(TsFile);
     QVERIFY(!messages.empty());
     QStringList problems;
-    for (const auto& [key, translation] : messages)
-        if (!translation.Type.isEmpty() || translation.Text.isEmpty())
-            problems << QStringLiteral("%1 \"%2\": %3").arg(key.first, key.second,
-                                                             translation.Type.isEmpty() ? QStringLiteral("empty")
-                                                                                        : translation.Type);
+    for (const auto& [key, translations] : messages)
+        for (const Translation& translation : translations)
+            if (!translation.Type.isEmpty() || (translation.Text.isEmpty() && (translation.Forms.size() != 2 || translation.Forms.contains(QString()))))
+                problems << QStringLiteral("%1 \"%2\": %3").arg(key.first, key.second,
+                                                                 translation.Type.isEmpty() ? QStringLiteral("empty")
+                                                                                            : translation.Type);
     for (const auto& [context, source] : RequiredTexts)
         if (!messages.count({QString::fromUtf8(context), QString::fromUtf8(source)}))
             problems << QStringLiteral("%1 \"%2\": not a source text").arg(QString::fromUtf8(context), QString::fromUtf8(source));
@@ -188,12 +235,170 @@ void EnglishTest::translationIsCompleteAndKeepsTheJapaneseTexts()
         generals += static_cast<int>(nation.Roster.size());
         for (const char* name : names) {
             const auto it = messages.find({QStringLiteral("Roster"), QString::fromUtf8(name)});
-            if (it == messages.end() || !IsPinyin(it->second.Text))
+            if (it == messages.end() || !IsPinyin(it->second.front().Text))
                 problems << QStringLiteral("Roster \"%1\": no name in pinyin").arg(QString::fromUtf8(name));
         }
     }
     QCOMPARE(generals, 76);
+    // A count written as %1 cannot follow the number in English.
+    static const QRegularExpression plainCount(QStringLiteral("%1 ?(名|ターン)"));
+    for (const auto& [key, translations] : messages)
+        if (plainCount.match(key.second).hasMatch())
+            problems << QStringLiteral("%1 \"%2\": a count without plural forms").arg(key.first, key.second);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void EnglishTest::countsReadInTheSingularAndThePlural_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("disambiguation");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");
+    const auto row = [](const char* name, const char* context, const char* source, const char* disambiguation,
+                        const char* one, const char* two) {
+        QTest::newRow(name) << QString::fromUtf8(context) << QString::fromUtf8(source)
+                            << QString::fromUtf8(disambiguation) << QString::fromUtf8(one) << QString::fromUtf8(two);
+    };
+    const char* tooMany = "武将数が多すぎます。出兵する武将を %n 名以内で選択してください。";
+    row("defenders heading", "TForm11", "迎撃武将を%n名選択", "", "Choose 1 defender", "Choose 2 defenders");
+    row("attackers heading", "TForm11", "出兵武将を%n名まで選択", "", "Choose 1 general", "Choose up to 2 generals");
+    row("too many to send", "TForm11", tooMany, "", "Too many generals. You may send only 1.",
+        "Too many generals. You may send at most 2.");
+    row("too many defenders", "TForm11", tooMany, "defence", "Too many defenders. You must choose exactly 1 defender.",
+        "Too many defenders. You must choose exactly 2 defenders.");
+    row("too few defenders", "TForm11", "迎撃武将数が少なすぎます。迎撃する武将を %n 名選択してください。", "",
+        "Too few defenders. You must choose exactly 1 defender.", "Too few defenders. You must choose exactly 2 defenders.");
+    row("fewest turns", "TFrmSenseki", "%nターン", "", "1 turn", "2 turns");
+}
+
+void EnglishTest::countsReadInTheSingularAndThePlural()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, disambiguation);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    // A count message of the translation, with a singular and a plural.
+    const auto messages = ReadTranslations(TsFile);
+    const auto it = messages.find({context, source});
+    QVERIFY2(it != messages.end(), "not a source text");
+    const auto message = std::find_if(it->second.begin(), it->second.end(),
+                                      [&](const Translation& t) { return t.Comment == disambiguation; });
+    QVERIFY2(message != it->second.end(), "no message with this disambiguation");
+    QCOMPARE(message->Forms.size(), 2);
+
+    GameFixture game;
+    const QByteArray c = context.toUtf8();
+    const QByteArray s = source.toUtf8();
+    const QByteArray d = disambiguation.toUtf8();
+    const char* dis = d.isEmpty() ? nullptr : d.constData();
+    ApplyLanguage(Language::English);
+    QCOMPARE(QCoreApplication::translate(c.constData(), s.constData(), dis, 1), one);
+    QCOMPARE(QCoreApplication::translate(c.constData(), s.constData(), dis, 2), two);
+    // The Japanese is the game's own text with the number in place.
+    ApplyLanguage(Language::Japanese);
+    QCOMPARE(QCoreApplication::translate(c.constData(), s.constData(), dis, 1), QString(source).replace(QStringLiteral("%n"), QStringLiteral("1")));
+    QCOMPARE(QCoreApplication::translate(c.constData(), s.constData(), dis, 2), QString(source).replace(QStringLiteral("%n"), QStringLiteral("2")));
+}
+
+void EnglishTest::defenceSpeaksOfDefenders()
+{
+    GameFixture game;
+    CreateKokka();
+    PlayerKokka = 0; // Wei, 5 generals
+    const auto tooManyMessage = [](TForm11& dialog) {
+        dialog.IncAllBtn->click();
+        ModalDriver driver;
+        QString text;
+        driver.Expect(AcceptMessageBox(QStringLiteral("InformBox"), text));
+        dialog.okbtn->click();
+        return text;
+    };
+    ApplyLanguage(Language::English);
+    {
+        TForm11 defence(1, true, 1);
+        QCOMPARE(defence.DstLabel->text(), QStringLiteral("Choose 1 defender"));
+        QCOMPARE(tooManyMessage(defence), QStringLiteral("Too many defenders. You must choose exactly 1 defender."));
+        TForm11 attack(2, false, 0); // Shu has 4 generals
+        QCOMPARE(attack.DstLabel->text(), QStringLiteral("Choose up to 4 generals"));
+        QCOMPARE(tooManyMessage(attack), QStringLiteral("Too many generals. You may send at most 4."));
+    }
+    // In Japanese both modes say the same, as the game always has.
+    ApplyLanguage(Language::Japanese);
+    TForm11 defence(1, true, 1);
+    QCOMPARE(defence.DstLabel->text(), QStringLiteral("迎撃武将を1名選択"));
+    QCOMPARE(tooManyMessage(defence), QStringLiteral("武将数が多すぎます。出兵する武将を 1 名以内で選択してください。"));
+}
+
+void EnglishTest::glossaryTerms_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+    const auto row = [](const char* context, const char* source, const char* english) {
+        QTest::newRow(english) << QString::fromUtf8(context) << QString::fromUtf8(source) << QString::fromUtf8(english);
+    };
+    row("TForm5", "国選択", "Choose a Kingdom");
+    row("TForm1", "%1ｶ国", "%1 prov.");
+    row("TFrmBtl", "武運 >>", "Luck >>");
+    row("TFrmBtl", "命数", "Fate");
+    row("TFrmBtl", "兵力", "Troops");
+    row("TFrmBtl", "布陣(&Z)", "Deploy (&Z)");
+    row("TFrmBtl", "出陣(&X)", "Sortie (&X)");
+    row("BattleTexts", "一騎討", "Single Combat");
+    row("BattleTexts", "討伐", "Reprisal");
+    row("BattleTexts", "火計", "Fire Attack");
+    row("BattleReport", "勝敗  将器  名称", "Result Lv Name");
+    row("TForm10", "決定", "OK");
+    row("TForm11", "決定(&Z)", "OK (&Z)");
+    row("TForm11", "再考(&X)", "Back (&X)");
+    row("TfrmSelect", "下知", "Send");
+    row("TForm1", "創業(&S)", "&New Campaign…");
+    row("TForm1", "続きから(&R)", "&Resume");
+    row("TForm1", "戦績(&T)", "&Statistics");
+    row("TForm1", "終了(&C)", "&Quit");
+    row("TForm1", "目次(&I)", "&Contents");
+    row("TForm1", "言語 / Language", "Language / 言語");
+    row("BattleTexts", "両軍撤退", "Both withdraw");
+    row("TForm1", "曹操", "Cao Cao");
+    row("TForm1", "孫権", "Sun Quan");
+    row("TForm1", "劉備", "Liu Bei");
+    row("TFrmBtl", "君主", "Ruler");
+}
+
+void EnglishTest::glossaryTerms()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, english);
+    GameFixture game;
+    ApplyLanguage(Language::English);
+    QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()), english);
+}
+
+void EnglishTest::replacedWordsAppearNowhere()
+{
+    // The words the glossary replaced are gone from every English text:
+    // the translation and the manual.
+    static const QRegularExpression replaced(
+        QStringLiteral("\\b(Value|Men|Punish|Decide|Order)\\b|&Index|&Close|\\b[Nn]ations?\\b|!!|\\.\\.\\.\\.|―"));
+    QStringList found;
+    for (const auto& [key, translations] : ReadTranslations(TsFile))
+        for (const Translation& t : translations)
+            for (const QString& text : t.Forms.isEmpty() ? QStringList{t.Text} : t.Forms)
+                if (const auto match = replaced.match(text); match.hasMatch())
+                    found << QStringLiteral("%1 \"%2\": %3").arg(key.first, text, match.captured());
+    const QString manual = EnglishManualText();
+    QVERIFY(manual.contains(QStringLiteral("Aim of the game")));
+    for (auto it = replaced.globalMatch(manual); it.hasNext();)
+        found << QStringLiteral("manual: ") + it.next().captured();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    // The manual speaks the same words as the game.
+    for (const char* term : {"kingdom", "province", "luck number", "fate number", "troops", "Deploy", "Sortie",
+                             "Single Combat", "duel", "Reprisal", "Fire Attack", "Result", "OK", "Back", "Send",
+                             "New Campaign", "Resume", "Statistics", "Quit", "Both withdraw", "Cao Cao"})
+        QVERIFY2(manual.contains(QString::fromUtf8(term)), term);
 }
 
 void EnglishTest::firstStartIsJapanese()
