@@ -889,6 +889,12 @@ Campaigns played here are not saved.</translation>
         <extracomment>A battle pace: how long the pauses and effects of a battle last.</extracomment>
         <translation>Fastest</translation>
     </message>
+    <message>
+        <source>color: white; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
+        <comment>ruler</comment>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
+        <translation>color: white; font: bold 13px &quot;Liberation Serif&quot;;</translation>
+    </message>
 </context>
 <context>
     <name>TForm10</name>
@@ -1393,6 +1399,12 @@ Campaigns played here are not saved.</translation>
         <source>&quot;ＭＳ 明朝&quot;</source>
         <translation>&quot;Liberation Serif&quot;</translation>
     </message>
+    <message>
+        <source>font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
+        <comment>troops</comment>
+        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
+        <translation>font: bold 12px &quot;Liberation Serif&quot;;</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSenseki</name>
@@ -1526,7 +1538,7 @@ Campaigns played here are not saved.</translation>
     <message>
         <source>QListWidget { background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</source>
         <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</translation>
+        <translation>QListWidget { font: 11px &quot;Liberation Mono&quot;; background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</translation>
     </message>
     <message>
         <source>了解</source>

@@ -267,7 +267,7 @@ std::function<void()> ScriptedPlayer::AnswerGenerals(QWidget* modal)
         Note(QStringLiteral("general dialog limit %1 with %2 generals").arg(max).arg(total));
     if (defence) {
         LastDefenceCount = max;
-        if (form->DstLabel->text() != TForm11::tr("迎撃武将を%1名選択").arg(max)
+        if (form->DstLabel->text() != TForm11::tr("迎撃武将を%n名選択", nullptr, max)
             || form->bushou->text() != QString::number(max))
             Note(QStringLiteral("defence dialog shows \"%1\" and \"%2\" for %3")
                      .arg(form->DstLabel->text(), form->bushou->text())
@@ -338,8 +338,9 @@ std::function<void()> ScriptedPlayer::AnswerGenerals(QWidget* modal)
             Note(QStringLiteral("%1 generals against a limit of %2 gave %3 messages").arg(count).arg(max).arg(informs));
         if (!valid && informs == 1) {
             const QString expected =
-                count > max ? TForm11::tr("武将数が多すぎます。出兵する武将を %1 名以内で選択してください。").arg(max)
-                            : TForm11::tr("迎撃武将数が少なすぎます。迎撃する武将を %1 名選択してください。").arg(max);
+                count > max ? TForm11::tr("武将数が多すぎます。出兵する武将を %n 名以内で選択してください。",
+                                          defence ? "defence" : nullptr, max)
+                            : TForm11::tr("迎撃武将数が少なすぎます。迎撃する武将を %n 名選択してください。", nullptr, max);
             if (InformTexts.back() != expected)
                 Note(QStringLiteral("message \"%1\", expected \"%2\"").arg(InformTexts.back(), expected));
         }

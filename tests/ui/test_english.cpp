@@ -143,6 +143,12 @@ std::map<Key, std::vector<Translation>> ReadTranslations(const QString& fileName
 
 const QString TsFile = QStringLiteral(KORVANTIS_SOURCE_DIR "/translations/korvantis_en.ts");
 
+QString ReadText(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 // The English manual's text without its markup.
 QString EnglishManualText()
 {
@@ -199,6 +205,7 @@ private slots:
     void glossaryTerms_data();
     void glossaryTerms();
     void replacedWordsAppearNowhere();
+    void manualsKeepInStep();
     void firstStartIsJapanese();
     void wholeCampaignInEnglishShowsNoJapanese();
     void switchingDuringACampaignKeepsItAndRedraws();
@@ -501,5 +508,38 @@ void EnglishTest::switchingDuringACampaignKeepsItAndRedraws()
     QCOMPARE(help->windowTitle(), japaneseHelpTitle);
 }
 
+void EnglishTest::manualsKeepInStep()
+{
+    const QString japanese = ReadText(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources/Korvantis.hlp"));
+    const QString english = ReadText(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources/Korvantis-en.hlp"));
+    QVERIFY(!japanese.isEmpty() && !english.isEmpty());
+    // The same sections, and tables of the same length section by section.
+    static const QRegularExpression anchor(QStringLiteral("<a name=\"([^\"]+)\">"));
+    const auto sections = [](const QString& html) {
+        QStringList names;
+        QList<int> rows;
+        for (auto it = anchor.globalMatch(html); it.hasNext();) {
+            const auto match = it.next();
+            names << match.captured(1);
+            const qsizetype end = html.indexOf(QStringLiteral("<a name="), match.capturedEnd());
+            rows << html.mid(match.capturedEnd(), end < 0 ? -1 : end - match.capturedEnd()).count(QStringLiteral("<tr>"));
+        }
+        return std::pair{names, rows};
+    };
+    const auto [englishNames, englishRows] = sections(english);
+    const auto [japaneseNames, japaneseRows] = sections(japanese);
+    QCOMPARE(englishNames, japaneseNames);
+    QCOMPARE(englishRows, japaneseRows);
+    // Both name every menu item's keys, the help window's keys and where the files live.
+    for (const char* text : {"Alt+F, R", "Alt+O, V", "Alt+O, P", "Alt+R", "Alt+C", "Alt+B", "F1",
+                             "~/.config/Korvantis/settings.ini", "~/.local/share/Korvantis/autosave.dat",
+                             "%APPDATA%\\Korvantis\\"})
+        QVERIFY2(japanese.contains(QString::fromUtf8(text)) && english.contains(QString::fromUtf8(text)), text);
+    // Access keys that differ by language, and the menu named in both.
+    QVERIFY(japanese.contains(QStringLiteral("Alt+F, T")) && english.contains(QStringLiteral("Alt+F, S")));
+    QVERIFY(japanese.contains(QStringLiteral("言語 / Language")) && english.contains(QStringLiteral("Language / 言語")));
+}
+
 QTEST_MAIN(EnglishTest)
 #include "test_english.moc"
+
