@@ -1074,7 +1074,7 @@ Campaigns played here are not saved.</translation>
     <name>TForm5</name>
     <message>
         <source>国選択</source>
-        <translation>Choose a Kingdom</translation>
+        <translation>Your Kingdom</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
@@ -1554,7 +1554,7 @@ Campaigns played here are not saved.</translation>
     <name>TfrmSelect</name>
     <message>
         <source>出陣させる武将を選択</source>
-        <translation>Choose who fights</translation>
+        <translation>Who Fights?</translation>
     </message>
     <message>
         <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>

@@ -346,7 +346,7 @@ void EnglishTest::glossaryTerms_data()
     const auto row = [](const char* context, const char* source, const char* english) {
         QTest::newRow(english) << QString::fromUtf8(context) << QString::fromUtf8(source) << QString::fromUtf8(english);
     };
-    row("TForm5", "国選択", "Choose a Kingdom");
+    row("TForm5", "国選択", "Your Kingdom");
     row("TForm1", "%1ｶ国", "%1 prov.");
     row("TFrmBtl", "武運 >>", "Luck >>");
     row("TFrmBtl", "命数", "Fate");
