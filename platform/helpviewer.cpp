@@ -72,6 +72,15 @@ void HelpViewer::SetOwnerWindow(QWidget* owner)
     windowHandle()->setTransientParent(owner->window()->windowHandle());
 }
 
+bool HelpViewer::ShowSection(const QString& fileName, const QString& anchor)
+{
+    if (!ShowContext(fileName, 1))
+        return false;
+    Browser->setSource(QUrl(QLatin1Char('#') + anchor));
+    Browser->clearHistory();
+    return true;
+}
+
 void HelpViewer::Back() { Browser->backward(); }
 
 void HelpViewer::Home() { Browser->setSource(QUrl(QStringLiteral("#context-%1").arg(HomeContext))); }

@@ -40,12 +40,16 @@ public:
     // Pause count of each window; the pointer only ever serves as a key.
     QHash<QWidget*, int> Paused;
     QHash<QWidget*, QPointer<QWindow>> Handles;
+    QList<bool (*)(const QEvent*)> Passing;
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* e) override
     {
         if (!IsInput(e->type()) || !Targets(receiver))
             return false;
+        for (const auto passes : Passing)
+            if (passes(e))
+                return false;
         // An accepted override keeps a shortcut from firing on the key.
         e->accept();
         return true;
@@ -108,6 +112,12 @@ TInputPause::~TInputPause()
     QCoreApplication::processEvents(QEventLoop::AllEvents, DrainMs);
     dropper->Paused.remove(Window);
     dropper->Handles.remove(Window);
+}
+
+void TInputPause::LetThrough(bool (*passes)(const QEvent* e))
+{
+    if (!Dropper()->Passing.contains(passes))
+        Dropper()->Passing << passes;
 }
 
 bool TInputPause::IsPaused(const QWidget* window)
