@@ -91,7 +91,7 @@ bool HelpViewer::ShowContext(const QString& fileName, int context)
     if (!html) {
         QMessageBox box(QMessageBox::Warning, tr("ヘルプ"),
                         tr("ヘルプファイル \"%1\" を開けません。").arg(QFileInfo(fileName).fileName()),
-                        QMessageBox::Ok, parentWidget());
+                        QMessageBox::Ok, DialogOwner(this));
         box.setObjectName(QStringLiteral("HelpErrorBox"));
         box.exec();
         return false;

@@ -7,11 +7,13 @@
 #include "campaign/notices.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
+#include "platform/appfolder.h"
 #include "support/gamefixture.h"
 #include "support/modaldriver.h"
 #include "support/scriptedplayer.h"
 #include "support/transientwatch.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -37,6 +39,7 @@ private slots:
     void initTestCase() { InitializeTestApplication(); }
     void WindowsOfTheMenusBelongToTheMainWindow();
     void EveryWindowOfCampaignsBelongsToTheWindowItWasOpenedFrom();
+    void HelpErrorInsideABattleBelongsToTheBattle();
 };
 
 void TransientParentTest::WindowsOfTheMenusBelongToTheMainWindow()
@@ -100,6 +103,37 @@ void TransientParentTest::EveryWindowOfCampaignsBelongsToTheWindowItWasOpenedFro
     for (const char* name : {"TForm5", "TForm10", "TForm11", "FrmBtl", "TfrmSelect", "TfrmKekka", "Form8", "frmwait",
                              "InformBox", "TForm6", "TForm7", "HelpViewer"})
         QVERIFY2(watch.Seen.contains(QLatin1String(name)), name);
+}
+
+void TransientParentTest::HelpErrorInsideABattleBelongsToTheBattle()
+{
+    GameFixture game(9, InstantClockSpeed);
+    QVERIFY(ActivateWindow(Form1));
+    // No manual beside the game.
+    QTemporaryDir empty;
+    const QString gameFolder = ApplicationFolder();
+    SetApplicationFolder(empty.path());
+    TransientWatch watch;
+    ScriptedPlayer player(9);
+    bool asked = false;
+    player.BeforeAnswer = [&asked](QWidget* modal) {
+        if (asked || modal != FrmBtl)
+            return;
+        asked = true;
+        ModalDriver errors;
+        errors.Expect([](QWidget* box) -> std::function<void()> {
+            if (box->objectName() != QLatin1String("HelpErrorBox"))
+                return {};
+            return [box] { QTest::keyClick(box, Qt::Key_Return); };
+        });
+        QTest::keyClick(modal, Qt::Key_F1);
+    };
+    player.NewGame(0);
+    player.PlayTurn();
+    SetApplicationFolder(gameFolder);
+    QVERIFY(asked);
+    QVERIFY2(watch.Seen.contains(QStringLiteral("HelpErrorBox")), "no error box");
+    QVERIFY2(watch.Violations.isEmpty(), qPrintable(Report(watch)));
 }
 
 QTEST_MAIN(TransientParentTest)
