@@ -88,6 +88,9 @@ TInputPause::TInputPause(QWidget* window) : Window(window ? window->window() : n
     if (!Window)
         return;
     InputDropper* dropper = Dropper();
+    // First in line, so that no other filter of the application acts on input
+    // that is to be dropped (filters installed later come first).
+    QCoreApplication::instance()->installEventFilter(dropper);
     ++dropper->Paused[Window];
     dropper->Handles[Window] = Window->windowHandle();
 }
