@@ -5,6 +5,7 @@
 #include "campaign/frmsenseki.h"
 #include "campaign/gamesettings.h"
 #include "campaign/gamestate.h"
+#include "campaign/helpsections.h"
 #include "campaign/notices.h"
 #include "campaign/recordbook.h"
 #include "campaign/rules/kokka.h"
@@ -18,6 +19,7 @@
 #include "platform/inputpause.h"
 #include "platform/language.h"
 #include "platform/messagebox.h"
+#include "platform/pacekeys.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "presentation/imgfrm.h"
@@ -60,13 +62,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         QAction* action = paces->addAction(PaceSteps()[pace]);
         connect(action, &QAction::triggered, this, [this, pace] { PaceClick(pace); });
     }
+    InstallPaceKeys(this, PaceSteps());
     connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Info1, &QPushButton::clicked, this, &TForm1::Info1Click);
     connect(info2, &QPushButton::clicked, this, &TForm1::info2Click);
     connect(info3, &QPushButton::clicked, this, &TForm1::info3Click);
-    // F1 opens the manual from every window of the game, as "目次(&I)" does.
+    // F1 opens the manual from every window of the game, at that window's section.
     InstallHelpKey(this, [this](QWidget* from) { ShowHelp(from); });
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
@@ -322,7 +325,7 @@ void TForm1::ShowHelp(QWidget* from)
     if (!Help)
         Help = new HelpViewer(this);
     Help->SetOwnerWindow(from);
-    Help->ShowContext(ApplicationFolder() + HelpFileName(), 1);
+    Help->ShowSection(ApplicationFolder() + HelpFileName(), HelpSection(from));
 }
 
 void TForm1::About1Click()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QtGlobal>
 
@@ -62,18 +63,43 @@ QByteArray DisplayAdvice()
     return "Start Korvantis from your desktop, or set DISPLAY to a running X display.";
 }
 
+bool IsWaylandName(const QByteArray& name) { return name.startsWith("wayland"); }
+
+// The toolkit's last words list the window systems it has plugins for. When
+// none of them is Wayland, a Wayland display cannot be used, however well it
+// runs: that, not the display, is what is missing.
+bool WaylandPluginMissing(const QString& fatalText)
+{
+    static const QLatin1String listed("Available platform plugins are:");
+    const qsizetype at = fatalText.indexOf(listed);
+    if (at < 0)
+        return HeldMessagesMention("Could not find the Qt platform plugin \"wayland");
+    const QStringList plugins = fatalText.mid(at + listed.size()).section(QLatin1Char('.'), 0, 0).split(
+        QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& plugin : plugins)
+        if (IsWaylandName(plugin.trimmed().toLatin1()))
+            return false;
+    return true;
+}
+
 // One line: what is missing, then how to start the game.
-QByteArray FailureLine()
+QByteArray FailureLine(const QString& fatalText)
 {
     const TGuardState& state = State();
     const QByteArray name = FirstPlatformName(state.RequestedPlatform);
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     QByteArray line = "korvantis: cannot open a window: ";
+    const bool waylandWanted = IsWaylandName(name) || (name.isEmpty() && display.isEmpty() && !wayland.isEmpty());
+    if (waylandWanted && WaylandPluginMissing(fatalText))
+        return line + "Qt's Wayland platform plugin is not installed, so the Wayland display" +
+               (wayland.isEmpty() ? QByteArray() : " \"" + wayland + "\"") +
+               " cannot be used. Install the Debian package qt6-wayland (apt install qt6-wayland), "
+               "or set DISPLAY to a running X display.";
     if (!name.isEmpty() && HeldMessagesMention("Could not find the Qt platform plugin"))
         return line + "there is no window system called \"" + name + "\" (set by " + state.RequestSource +
                "). Start Korvantis from your desktop without " + state.RequestSource + ", or name one that exists.";
-    if (name == "wayland" || (name.isEmpty() && display.isEmpty() && !wayland.isEmpty())) {
+    if (waylandWanted) {
         if (wayland.isEmpty())
             return line + "no Wayland display is set (WAYLAND_DISPLAY is empty). " + DisplayAdvice();
         return line + "the Wayland display \"" + wayland + "\" is not running or refuses the connection. " +
@@ -94,7 +120,7 @@ void GuardHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     std::lock_guard lock(state.Lock);
     if (type == QtFatalMsg) {
         // The toolkit cannot go on and would abort; end the process cleanly.
-        std::fputs(FailureLine().append('\n').constData(), stderr);
+        std::fputs(FailureLine(text).append('\n').constData(), stderr);
         std::fflush(stderr);
         std::_Exit(StartupFailureExitCode);
     }

@@ -72,6 +72,15 @@ void HelpViewer::SetOwnerWindow(QWidget* owner)
     windowHandle()->setTransientParent(owner->window()->windowHandle());
 }
 
+bool HelpViewer::ShowSection(const QString& fileName, const QString& anchor)
+{
+    if (!ShowContext(fileName, 1))
+        return false;
+    Browser->setSource(QUrl(QLatin1Char('#') + anchor));
+    Browser->clearHistory();
+    return true;
+}
+
 void HelpViewer::Back() { Browser->backward(); }
 
 void HelpViewer::Home() { Browser->setSource(QUrl(QStringLiteral("#context-%1").arg(HomeContext))); }
@@ -82,7 +91,7 @@ bool HelpViewer::ShowContext(const QString& fileName, int context)
     if (!html) {
         QMessageBox box(QMessageBox::Warning, tr("ヘルプ"),
                         tr("ヘルプファイル \"%1\" を開けません。").arg(QFileInfo(fileName).fileName()),
-                        QMessageBox::Ok, parentWidget());
+                        QMessageBox::Ok, DialogOwner(this));
         box.setObjectName(QStringLiteral("HelpErrorBox"));
         box.exec();
         return false;

@@ -15,6 +15,9 @@ public:
     // Opens the file at the given context. A missing or unreadable file is
     // reported in a message box and leaves the viewer closed.
     bool ShowContext(const QString& fileName, int context);
+    // Opens the file at the section with this anchor; 目次 leads to the
+    // contents as ever.
+    bool ShowSection(const QString& fileName, const QString& anchor);
 
     // The window the manual was asked for from: the viewer stays above it
     // and usable while that window is modal.

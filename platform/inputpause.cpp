@@ -40,12 +40,16 @@ public:
     // Pause count of each window; the pointer only ever serves as a key.
     QHash<QWidget*, int> Paused;
     QHash<QWidget*, QPointer<QWindow>> Handles;
+    QList<bool (*)(const QEvent*)> Passing;
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* e) override
     {
         if (!IsInput(e->type()) || !Targets(receiver))
             return false;
+        for (const auto passes : Passing)
+            if (passes(e))
+                return false;
         // An accepted override keeps a shortcut from firing on the key.
         e->accept();
         return true;
@@ -84,6 +88,9 @@ TInputPause::TInputPause(QWidget* window) : Window(window ? window->window() : n
     if (!Window)
         return;
     InputDropper* dropper = Dropper();
+    // First in line, so that no other filter of the application acts on input
+    // that is to be dropped (filters installed later come first).
+    QCoreApplication::instance()->installEventFilter(dropper);
     ++dropper->Paused[Window];
     dropper->Handles[Window] = Window->windowHandle();
 }
@@ -108,6 +115,12 @@ TInputPause::~TInputPause()
     QCoreApplication::processEvents(QEventLoop::AllEvents, DrainMs);
     dropper->Paused.remove(Window);
     dropper->Handles.remove(Window);
+}
+
+void TInputPause::LetThrough(bool (*passes)(const QEvent* e))
+{
+    if (!Dropper()->Passing.contains(passes))
+        Dropper()->Passing << passes;
 }
 
 bool TInputPause::IsPaused(const QWidget* window)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QEvent;
 class QWidget;
 
 // While a pause lives, key and mouse input to one window is dropped rather
@@ -17,6 +18,10 @@ public:
 
     // The window's input is being dropped now.
     static bool IsPaused(const QWidget* window);
+
+    // Input this test accepts is never dropped: keys that change only how
+    // the game is shown, not what it does.
+    static void LetThrough(bool (*passes)(const QEvent* e));
 
 private:
     QWidget* Window;

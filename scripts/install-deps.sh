@@ -10,11 +10,13 @@ packages=(
   libfluidsynth3 timgm6mb-soundfont
   fonts-ipafont-mincho fonts-ipafont-gothic
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools fonts-liberation2
+  qt6-wayland
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev desktop-file-utils appstream
     pipewire pipewire-pulse wireplumber pulseaudio pulseaudio-utils dbus)
   packages+=(xvfb xauth openbox xdotool x11-utils wmctrl)
+  packages+=(weston)
 fi
 
 missing=()
