@@ -367,7 +367,7 @@ TStepTable& StepTable()
 }
 
 // Cells (luck set, troops, card sum) of one step count, each with a value.
-template <typename V>
+template <typename V, int Keys_ = Cells * MaxNumberDists>
 class TCellMap {
 public:
     void Clear()
@@ -381,7 +381,7 @@ public:
     V& operator[](int cell)
     {
         if (Slot.empty())
-            Slot.assign(static_cast<std::size_t>(Cells) * MaxNumberDists, -1);
+            Slot.assign(static_cast<std::size_t>(Keys_), -1);
         int& slot = Slot[static_cast<std::size_t>(cell)];
         if (slot < 0) {
             slot = static_cast<int>(Keys.size());
@@ -401,11 +401,37 @@ private:
     std::vector<V> Values;
 };
 
+// into[m] += p * from[m] for each of side 1's ten values.
+inline void AddTimes(double* __restrict into, const double* __restrict from, double p)
+{
+    for (std::size_t m = 0; m < 10; ++m)
+        into[m] += p * from[m];
+}
+
+inline void AddTimes100(double* __restrict into, const double* __restrict from, double p)
+{
+    for (std::size_t k = 0; k < 100; ++k)
+        into[k] += p * from[k];
+}
+
+// Side 2's states grouped by luck set and troops: one row of side 1's ten
+// values per card sum, and which rows are in use.
+struct TSumBlock {
+    std::uint32_t Rows = 0;
+    std::array<std::array<double, 10>, Sums> Mass{};
+};
+
+constexpr int Groups = LuckSets * TroopCounts;
+inline int Group(TMask mask, int troops) { return static_cast<int>(mask) * TroopCounts + troops; }
+inline TMask GroupMask(int group) { return static_cast<TMask>(group / TroopCounts); }
+inline int GroupTroops(int group) { return group % TroopCounts; }
+
 // How side 2's deployment ends: its value (0-9), its largest luck number
 // after its own 一騎討 (10-19), or its 天子奉戴 (20).
 constexpr int EndKinds = 21;
 using TSide2Ends = std::array<double, EndKinds>;
 using TPerValue = std::array<double, 10>; // one entry per value side 1 stopped at
+using TGroupMap = TCellMap<TSumBlock, Groups * MaxNumberDists>;
 
 struct TSide1State {
     TDuelChances Sortie;
@@ -435,7 +461,7 @@ struct TDuelAdvisor::TImpl {
     int RootSteps = -1;
     int RootMeisuu = 0;
     int Fate = -1; // -1: the best choice; else deploy while the value is below it
-    std::array<TCellMap<TSide1State>, MaxDeploy + 1> Levels;
+    std::array<TCellMap<TSide1State, Cells>, MaxDeploy + 1> Levels;
     std::array<TCellMap<TDuelChances>, MaxDeploy + 1> AfterCard; // by luck set, troops, sum, distribution
 
     // Bound to a duel: a new opponent (or a new duel) starts afresh.
@@ -467,68 +493,91 @@ struct TDuelAdvisor::TImpl {
     // Side 2's whole deployment, for each value side 1 may have stopped at.
     void FollowSide2()
     {
-        Ends = {};
+        // Ends by [end][side 1's value], so that the inner loops run along
+        // side 1's values; states grouped by luck set and troops, each group
+        // holding its ten card sums.
+        std::array<TPerValue, EndKinds> ends{};
         TStepTable& steps = StepTable();
         const auto& want = WantMoreTable()[static_cast<std::size_t>(std::clamp(General2.Shouki, MinLevel, MaxLevel))]
                                           [General2.Kunshu ? 1 : 0];
         if (Deployed2 >= MaxDeploy || Troops2 <= 0) {
-            for (TSide2Ends& e : Ends)
-                e[static_cast<std::size_t>(Meisuu2)] = 1;
+            ends[static_cast<std::size_t>(Meisuu2)].fill(1.0);
         } else {
-            TCellMap<TPerValue> current;
-            TCellMap<TPerValue> next;
-            TCellMap<TPerValue> afterStep;
-            TPerValue ones;
-            ones.fill(1.0);
-            current[Cell(Mask2, Capacity(Troops2, Deployed2), Sum2)] = ones;
+            TGroupMap current;
+            TGroupMap next;
+            TGroupMap afterStep;
+            {
+                TSumBlock& start = current[Group(Mask2, Capacity(Troops2, Deployed2))];
+                start.Rows = 1u << Sum2;
+                start.Mass[static_cast<std::size_t>(Sum2)].fill(1.0);
+            }
             for (int deployed = Deployed2; current.Size() > 0; ++deployed) {
                 afterStep.Clear();
                 next.Clear();
                 for (std::size_t i = 0; i < current.Size(); ++i) {
-                    const int cell = current.Key(i);
-                    const TPerValue& mass = current.Value(i);
+                    const int group = current.Key(i);
+                    const TMask mask = GroupMask(group);
+                    const TSumBlock& block = current.Value(i);
                     if (deployed + 1 == MaxDeploy) {
-                        const auto& last = steps.LastStep(CellMask(cell), CellSum(cell), General2.Kunshu);
-                        for (std::size_t end = 0; end < EndKinds; ++end)
-                            if (last[end] != 0)
-                                for (std::size_t m = 0; m < 10; ++m)
-                                    Ends[m][end] += last[end] * mass[m];
+                        for (int sum = 0; sum < Sums; ++sum) {
+                            if (!((block.Rows >> sum) & 1u))
+                                continue;
+                            const double* mass = block.Mass[static_cast<std::size_t>(sum)].data();
+                            const auto& last = steps.LastStep(mask, sum, General2.Kunshu);
+                            for (std::size_t end = 0; end < EndKinds; ++end)
+                                if (const double p = last[end]; p != 0)
+                                    AddTimes(ends[end].data(), mass, p);
+                        }
                         continue;
                     }
-                    for (const TOutcome& o : steps.Outcomes(CellMask(cell), CellTroops(cell), General2.Kunshu)) {
+                    double total[10] = {};
+                    for (int sum = 0; sum < Sums; ++sum)
+                        if ((block.Rows >> sum) & 1u)
+                            AddTimes(total, block.Mass[static_cast<std::size_t>(sum)].data(), 1.0);
+                    for (const TOutcome& o : steps.Outcomes(mask, GroupTroops(group), General2.Kunshu)) {
                         if (o.End != StepGoesOn) {
                             const int end = o.End == StepTensi ? 20 : 10 + MaxLuck(o.Mask);
-                            for (std::size_t m = 0; m < 10; ++m)
-                                Ends[m][static_cast<std::size_t>(end)] += o.Chance * mass[m];
+                            AddTimes(ends[static_cast<std::size_t>(end)].data(), total, o.Chance);
                             continue;
                         }
-                        TPerValue& into = afterStep[Cell(o.Mask, o.Troops, CellSum(cell)) + o.Dist * Cells];
-                        for (std::size_t m = 0; m < 10; ++m)
-                            into[m] += o.Chance * mass[m];
+                        TSumBlock& into =
+                            afterStep[Group(o.Mask, Capacity(o.Troops, deployed + 1)) + o.Dist * Groups];
+                        into.Rows |= block.Rows;
+                        AddTimes100(into.Mass[0].data(), block.Mass[0].data(), o.Chance);
                     }
                 }
                 for (std::size_t i = 0; i < afterStep.Size(); ++i) {
                     const int key = afterStep.Key(i);
-                    const int cell = key % Cells;
-                    const TNumberDist& dist = steps.Dist(key / Cells);
-                    const TPerValue& mass = afterStep.Value(i);
-                    const TMask mask = CellMask(cell);
-                    const int troops = Capacity(CellTroops(cell), deployed + 1);
-                    const bool mayGoOn = troops > 0;
-                    for (int n = 1; n <= 9; ++n) {
-                        const double q = dist[static_cast<std::size_t>(n)];
-                        if (q == 0)
+                    const int group = key % Groups;
+                    const TNumberDist& dist = steps.Dist(key / Groups);
+                    const TSumBlock& block = afterStep.Value(i);
+                    const TMask mask = GroupMask(group);
+                    const int troops = GroupTroops(group);
+                    TSumBlock* onward = troops > 0 ? &next[group] : nullptr;
+                    for (int sum = 0; sum < Sums; ++sum) {
+                        if (!((block.Rows >> sum) & 1u))
                             continue;
-                        const int sum = (CellSum(cell) + n) % Sums;
-                        const int value = CardValue(mask, sum);
-                        const auto& wantHere = want[static_cast<std::size_t>(value)];
-                        TPerValue* onward = mayGoOn ? &next[Cell(mask, troops, sum)] : nullptr;
-                        for (std::size_t m = 0; m < 10; ++m) {
-                            const double p = q * mass[m];
-                            const double more = onward ? p * wantHere[m] : 0.0;
-                            if (onward)
-                                (*onward)[m] += more;
-                            Ends[m][static_cast<std::size_t>(value)] += p - more;
+                        const double* mass = block.Mass[static_cast<std::size_t>(sum)].data();
+                        for (int n = 1; n <= 9; ++n) {
+                            const double q = dist[static_cast<std::size_t>(n)];
+                            if (q == 0)
+                                continue;
+                            const int newSum = (sum + n) % Sums;
+                            const int value = CardValue(mask, newSum);
+                            double* __restrict stop = ends[static_cast<std::size_t>(value)].data();
+                            if (!onward) {
+                                AddTimes(stop, mass, q);
+                                continue;
+                            }
+                            onward->Rows |= 1u << newSum;
+                            const double* w = want[static_cast<std::size_t>(value)].data();
+                            double* __restrict more = onward->Mass[static_cast<std::size_t>(newSum)].data();
+                            for (std::size_t m = 0; m < 10; ++m) {
+                                const double p = q * mass[m];
+                                const double goOn = p * w[m];
+                                more[m] += goOn;
+                                stop[m] += p - goOn;
+                            }
                         }
                     }
                 }
@@ -536,6 +585,9 @@ struct TDuelAdvisor::TImpl {
             }
         }
 
+        for (std::size_t m1 = 0; m1 < 10; ++m1)
+            for (std::size_t end = 0; end < EndKinds; ++end)
+                Ends[m1][end] = ends[end][m1];
         for (int m1 = 0; m1 < 10; ++m1)
             for (int luck1 = 0; luck1 < 10; ++luck1) {
                 TDuelChances c;
@@ -712,7 +764,8 @@ TDuelChances TDuelAdvisor::StopAtFate(const TDuel& duel, int fate)
 
 TDuelAdvice AdviseDuel(const TDuel& duel)
 {
-    TDuelAdvisor advisor;
+    // Kept per thread: asking again in the same duel finds the work done.
+    thread_local TDuelAdvisor advisor;
     return advisor.Advise(duel);
 }
 
