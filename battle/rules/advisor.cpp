@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <unordered_map>
 
 // The chances come from the duel's own code: DeployStep, DrawCard, CalcMeisuu
 // and WantMoreCards run with every draw redirected to a TDrawWalker, which
@@ -414,6 +415,17 @@ inline void AddTimes100(double* __restrict into, const double* __restrict from, 
         into[k] += p * from[k];
 }
 
+// The chance of each number when all nine are equally likely, else 0.
+inline double EvenNumberCard(const TNumberDist& dist)
+{
+    if (dist[0] != 0)
+        return 0;
+    for (std::size_t n = 2; n < dist.size(); ++n)
+        if (std::abs(dist[n] - dist[1]) > 1e-15)
+            return 0;
+    return dist[1];
+}
+
 // Side 2's states grouped by luck set and troops: one row of side 1's ten
 // values per card sum, and which rows are in use.
 struct TSumBlock {
@@ -456,6 +468,8 @@ struct TDuelAdvisor::TImpl {
 
     std::array<TSide2Ends, 10> Ends{}; // by side 1's value
     std::array<std::array<TDuelChances, 10>, 10> SortieBy{}; // [value][largest luck number]
+    static constexpr std::size_t MaxSide2Seen = 1024;
+    std::unordered_map<std::uint64_t, std::array<std::array<TDuelChances, 10>, 10>> Side2Seen;
 
     // Side 1's states that may still deploy, by steps made; the root first.
     int RootSteps = -1;
@@ -487,7 +501,23 @@ struct TDuelAdvisor::TImpl {
         Sum2 = s2.CardSum % Sums;
         Meisuu2 = s2.Meisuu;
         RootSteps = -1;
+        // The same opponent start comes back often (few luck sets at low
+        // levels): keep what side 2's deployment came to for each.
+        const std::uint64_t key = static_cast<std::uint64_t>(Mask2) | static_cast<std::uint64_t>(Troops2) << 9 |
+                                  static_cast<std::uint64_t>(std::clamp(Deployed2, 0, 7)) << 12 |
+                                  static_cast<std::uint64_t>(std::clamp(Count2, 0, 7)) << 15 |
+                                  static_cast<std::uint64_t>(Sum2) << 18 |
+                                  static_cast<std::uint64_t>(std::clamp(Meisuu2, 0, 15)) << 22 |
+                                  static_cast<std::uint64_t>(std::clamp(General2.Shouki, 0, 15)) << 26 |
+                                  static_cast<std::uint64_t>(General2.Kunshu) << 30;
+        if (const auto it = Side2Seen.find(key); it != Side2Seen.end()) {
+            SortieBy = it->second;
+            return;
+        }
         FollowSide2();
+        if (Side2Seen.size() >= MaxSide2Seen)
+            Side2Seen.clear();
+        Side2Seen.emplace(key, SortieBy);
     }
 
     // Side 2's whole deployment, for each value side 1 may have stopped at.
@@ -554,6 +584,37 @@ struct TDuelAdvisor::TImpl {
                     const TMask mask = GroupMask(group);
                     const int troops = GroupTroops(group);
                     TSumBlock* onward = troops > 0 ? &next[group] : nullptr;
+                    if (const double q = EvenNumberCard(dist); q > 0) {
+                        // Each number 1-9 equally likely: every sum is reached
+                        // from all the others, each with chance q.
+                        double total[10] = {};
+                        for (int sum = 0; sum < Sums; ++sum)
+                            if ((block.Rows >> sum) & 1u)
+                                AddTimes(total, block.Mass[static_cast<std::size_t>(sum)].data(), 1.0);
+                        for (int sum = 0; sum < Sums; ++sum) {
+                            if ((block.Rows & ~(1u << sum)) == 0)
+                                continue;
+                            const double* own = block.Mass[static_cast<std::size_t>(sum)].data();
+                            double mass[10];
+                            for (std::size_t m = 0; m < 10; ++m)
+                                mass[m] = q * (total[m] - own[m]);
+                            const int value = CardValue(mask, sum);
+                            double* __restrict stop = ends[static_cast<std::size_t>(value)].data();
+                            if (!onward) {
+                                AddTimes(stop, mass, 1.0);
+                                continue;
+                            }
+                            onward->Rows |= 1u << sum;
+                            const double* w = want[static_cast<std::size_t>(value)].data();
+                            double* __restrict more = onward->Mass[static_cast<std::size_t>(sum)].data();
+                            for (std::size_t m = 0; m < 10; ++m) {
+                                const double goOn = mass[m] * w[m];
+                                more[m] += goOn;
+                                stop[m] += mass[m] - goOn;
+                            }
+                        }
+                        continue;
+                    }
                     for (int sum = 0; sum < Sums; ++sum) {
                         if (!((block.Rows >> sum) & 1u))
                             continue;
