@@ -477,6 +477,8 @@ struct TDuelAdvisor::TImpl {
     int Fate = -1; // -1: the best choice; else deploy while the value is below it
     std::array<TCellMap<TSide1State, Cells>, MaxDeploy + 1> Levels;
     std::array<TCellMap<TDuelChances>, MaxDeploy + 1> AfterCard; // by luck set, troops, sum, distribution
+    std::array<TCellMap<TDuelChances, Groups * MaxNumberDists>, MaxDeploy + 1> GroupTotals;
+    TCellMap<std::uint32_t, Groups * MaxNumberDists> Reach; // card sums a group is reached from
 
     // Bound to a duel: a new opponent (or a new duel) starts afresh.
     void Bind(const TDuel& duel)
@@ -697,22 +699,42 @@ struct TDuelAdvisor::TImpl {
             level.Clear();
         for (auto& level : AfterCard)
             level.Clear();
+        for (auto& level : GroupTotals)
+            level.Clear();
         const int root = Cell(mask, Capacity(troops, steps), sum);
         Levels[static_cast<std::size_t>(steps)][root];
         for (int d = steps; d + 1 < MaxDeploy; ++d) {
             auto& level = Levels[static_cast<std::size_t>(d)];
             auto& next = Levels[static_cast<std::size_t>(d + 1)];
+            Reach.Clear();
             for (std::size_t i = 0; i < level.Size(); ++i) {
                 const int cell = level.Key(i);
                 for (const TOutcome& o : table.Outcomes(CellMask(cell), CellTroops(cell), Ruler1)) {
                     const int capacity = Capacity(o.Troops, d + 1);
                     if (o.End != StepGoesOn || capacity == 0)
                         continue;
-                    const TNumberDist& dist = table.Dist(o.Dist);
-                    for (int n = 1; n <= 9; ++n)
-                        if (dist[static_cast<std::size_t>(n)] > 0)
-                            next[Cell(o.Mask, capacity, (CellSum(cell) + n) % Sums)];
+                    Reach[Group(o.Mask, capacity) + o.Dist * Groups] |= 1u << CellSum(cell);
                 }
+            }
+            for (std::size_t i = 0; i < Reach.Size(); ++i) {
+                const int key = Reach.Key(i);
+                const int group = key % Groups;
+                const TNumberDist& dist = table.Dist(key / Groups);
+                const std::uint32_t from = Reach.Value(i);
+                constexpr std::uint32_t allSums = (1u << Sums) - 1;
+                std::uint32_t reached = 0;
+                if (EvenNumberCard(dist) > 0) {
+                    reached = std::popcount(from) >= 2 ? allSums : allSums & ~from;
+                } else {
+                    for (int sum = 0; sum < Sums; ++sum)
+                        if ((from >> sum) & 1u)
+                            for (int n = 1; n <= 9; ++n)
+                                if (dist[static_cast<std::size_t>(n)] > 0)
+                                    reached |= 1u << ((sum + n) % Sums);
+                }
+                for (int sum = 0; sum < Sums; ++sum)
+                    if ((reached >> sum) & 1u)
+                        next[Cell(GroupMask(group), GroupTroops(group), sum)];
             }
         }
         for (int d = MaxDeploy - 1; d >= steps; --d) {
@@ -736,11 +758,38 @@ struct TDuelAdvisor::TImpl {
         }
     }
 
-    // Side 1 at `steps` steps after an outcome, before its number card.
-    const TDuelChances& AfterNumberCard(int steps, const TOutcome& o, int sum)
+    // Side 1 at `steps` steps with a number card down: the best it can do
+    // from there, or its 出陣 when it can deploy no more.
+    TDuelChances ValueAt(int steps, TMask mask, int capacity, int sum) const
     {
-        auto& memo = AfterCard[static_cast<std::size_t>(steps)];
+        if (capacity == 0)
+            return Sortie(mask, CardValue(mask, sum), StepGoesOn);
+        const auto& level = Levels[static_cast<std::size_t>(steps)];
+        const int slot = level.Find(Cell(mask, capacity, sum));
+        return slot < 0 ? TDuelChances{0, 0, 0} : level.Value(static_cast<std::size_t>(slot)).Best;
+    }
+
+    // Side 1 at `steps` steps after an outcome, before its number card.
+    TDuelChances AfterNumberCard(int steps, const TOutcome& o, int sum)
+    {
         const int capacity = Capacity(o.Troops, steps);
+        if (const double q = EvenNumberCard(StepTable().Dist(o.Dist)); q > 0) {
+            // Every other sum alike: the group's total less this sum's own.
+            auto& totals = GroupTotals[static_cast<std::size_t>(steps)];
+            const int key = Group(o.Mask, capacity) + o.Dist * Groups;
+            int slot = totals.Find(key);
+            if (slot < 0) {
+                TDuelChances total;
+                for (int s = 0; s < Sums; ++s)
+                    AddScaled(total, ValueAt(steps, o.Mask, capacity, s), 1.0);
+                totals[key] = total;
+                slot = totals.Find(key);
+            }
+            const TDuelChances& total = totals.Value(static_cast<std::size_t>(slot));
+            const TDuelChances own = ValueAt(steps, o.Mask, capacity, sum);
+            return {q * (total.Win - own.Win), q * (total.Draw - own.Draw), q * (total.Loss - own.Loss)};
+        }
+        auto& memo = AfterCard[static_cast<std::size_t>(steps)];
         const int key = Cell(o.Mask, capacity, sum) + o.Dist * Cells;
         if (const int slot = memo.Find(key); slot >= 0)
             return memo.Value(static_cast<std::size_t>(slot));

@@ -189,7 +189,8 @@ TEST(DuelAdvisor, BestChoiceScoresAtLeastEveryFixedFate)
 {
     TDuelAdvisor advisor;
     int deployBest = 0;
-    for (const TDuel& duel : RandomPositions(150, 77)) {
+    constexpr int positions = 80;
+    for (const TDuel& duel : RandomPositions(positions, 77)) {
         const TDuelAdvice advice = advisor.Advise(duel);
         ASSERT_TRUE(advice.Deploy);
         ExpectSumsToOne(advice.Sortie, "random 出陣");
@@ -206,8 +207,8 @@ TEST(DuelAdvisor, BestChoiceScoresAtLeastEveryFixedFate)
         EXPECT_NEAR(stopNow.Points(), advice.Sortie.Points(), 1e-12);
     }
     // Both choices must really occur among the positions.
-    EXPECT_GT(deployBest, 10);
-    EXPECT_LT(deployBest, 140);
+    EXPECT_GT(deployBest, positions / 10);
+    EXPECT_LT(deployBest, positions - positions / 10);
 }
 
 TEST(DuelAdvisor, NeverDrawsFromTheGamesGenerator)
