@@ -441,7 +441,6 @@ inline int GroupTroops(int group) { return group % TroopCounts; }
 // How side 2's deployment ends: its value (0-9), its largest luck number
 // after its own 一騎討 (10-19), or its 天子奉戴 (20).
 constexpr int EndKinds = 21;
-using TSide2Ends = std::array<double, EndKinds>;
 using TPerValue = std::array<double, 10>; // one entry per value side 1 stopped at
 using TGroupMap = TCellMap<TSumBlock, Groups * MaxNumberDists>;
 
@@ -466,7 +465,6 @@ struct TDuelAdvisor::TImpl {
     int Meisuu2 = 0;
     bool Bound = false;
 
-    std::array<TSide2Ends, 10> Ends{}; // by side 1's value
     std::array<std::array<TDuelChances, 10>, 10> SortieBy{}; // [value][largest luck number]
     static constexpr std::size_t MaxSide2Seen = 1024;
     std::unordered_map<std::uint64_t, std::array<std::array<TDuelChances, 10>, 10>> Side2Seen;
@@ -648,15 +646,11 @@ struct TDuelAdvisor::TImpl {
             }
         }
 
-        for (std::size_t m1 = 0; m1 < 10; ++m1)
-            for (std::size_t end = 0; end < EndKinds; ++end)
-                Ends[m1][end] = ends[end][m1];
         for (int m1 = 0; m1 < 10; ++m1)
             for (int luck1 = 0; luck1 < 10; ++luck1) {
                 TDuelChances c;
-                const TSide2Ends& e = Ends[static_cast<std::size_t>(m1)];
                 for (int end = 0; end < EndKinds; ++end) {
-                    const double p = e[static_cast<std::size_t>(end)];
+                    const double p = ends[static_cast<std::size_t>(end)][static_cast<std::size_t>(m1)];
                     if (p == 0)
                         continue;
                     if (end == 20)
