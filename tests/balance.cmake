@@ -2,7 +2,7 @@
 # command line.
 set(BALANCE_DIR ${CMAKE_SOURCE_DIR}/tools/balance)
 
-add_executable(balance_tests ${BALANCE_DIR}/test/balance_test.cpp)
+add_executable(balance_tests ${BALANCE_DIR}/test/balance_test.cpp ${BALANCE_DIR}/test/advise_test.cpp)
 target_link_libraries(balance_tests PRIVATE korvantis_balance_lib GTest::gtest_main)
 set_target_properties(balance_tests PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 gtest_discover_tests(balance_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
@@ -17,6 +17,30 @@ add_balance_cli_test(same_seed_table same "--duels|2000|--seed|7")
 add_balance_cli_test(same_seed_json same "--json|--duels=2000|--seed=7")
 add_balance_cli_test(other_seed differ "--json|--duels|2000|--seed|7" "-DARGS2=--json|--duels|2000|--seed|8")
 add_balance_cli_test(json_document json "--json|--duels|500")
+# 0 is a seed like any other.
+add_balance_cli_test(seed_zero same "--duels|200|--seed|0")
+# Runs of more than an hour need --yes.
+add_balance_cli_test(bad_duels_need_yes bad "--duels|1000000000000" "-DEXPECT=would take about [0-9]+ days on one core; add --yes")
+
+# advise: one position's exact chances as JSON; impossible positions are refused.
+add_balance_cli_test(advise_example advise
+  "advise|--own-luck|3,7|--own-cards|5,6|--own-troops|2|--own-steps|2|--own-level|3|--opp-luck|2,9|--opp-troops|3|--opp-level|4"
+  "-DEXPECT=deploy")
+add_balance_cli_test(advise_no_troops advise
+  "advise|--own-luck|3|--own-troops|0|--own-steps|1|--own-level|1|--opp-luck|2,9|--opp-troops|3|--opp-level|4|--opp-ruler"
+  "-DEXPECT=sortie")
+add_balance_cli_test(advise_help help "advise|--help")
+set(ADVISE_BAD_ARGS
+  luck_outside    "advise|--own-luck|3,0|--own-troops|2|--own-steps|2|--own-level|3|--opp-luck|2,9|--opp-troops|3|--opp-level|4" "own luck number 0 is outside 1-9"
+  luck_repeated   "advise|--own-luck|3,7|--own-troops|2|--own-steps|2|--own-level|3|--opp-luck|9,9|--opp-troops|3|--opp-level|4" "opponent's luck number 9 is repeated"
+  too_many_steps  "advise|--own-luck|3,7|--own-troops|2|--own-steps|6|--own-level|3|--opp-luck|2,9|--opp-troops|3|--opp-level|4" "own steps 6 are outside 0-5"
+  troops_outside  "advise|--own-luck|3,7|--own-troops|2|--own-steps|2|--own-level|3|--opp-luck|2,9|--opp-troops|9|--opp-level|4" "opponent's troops 9 are outside 0-5"
+  level_outside   "advise|--own-luck|3,7|--own-troops|2|--own-steps|2|--own-level|7|--opp-luck|2,9|--opp-troops|3|--opp-level|4" "own level 7 is outside 1-6"
+  missing         "advise|--own-luck|3,7" "--own-troops is missing")
+while(ADVISE_BAD_ARGS)
+  list(POP_FRONT ADVISE_BAD_ARGS name args says)
+  add_balance_cli_test(advise_bad_${name} bad "${args}" "-DEXPECT=${says}")
+endwhile()
 add_balance_cli_test(help help "--help")
 if(UNIX)
   add_balance_cli_test(lost_table lost_output "--duels|10")
@@ -43,7 +67,6 @@ set(BALANCE_BAD_ARGS
   duels_too_many        "--duels|99999999999999999999999"
   seed_missing_at_end   "--json|--seed"
   seed_followed_by_flag "--seed|--json"
-  seed_zero             "--seed|0"
   seed_trailing_junk    "--seed=12abc"
   json_with_value       "--json=yes"
   single_dash           "-json")

@@ -1,9 +1,11 @@
 // korvantis-balance: level-against-level duel odds from the game's own rules.
+#include "tools/balance/advise.h"
 #include "tools/balance/options.h"
 #include "tools/balance/progress.h"
 #include "tools/balance/report.h"
 #include "tools/balance/simulation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -22,11 +24,33 @@ int DeliverStandardOutput()
     return 1;
 }
 
+// The computer's rule is cheap: compare with many more of its duels.
+constexpr std::int64_t MinRuleDuels = 200'000;
+
+int Advise(const std::vector<std::string>& args)
+{
+    std::string error;
+    bool help = false;
+    const auto position = ParseAdviseArguments(std::span(args).subspan(1), error, help);
+    if (!position) {
+        std::cerr << "korvantis-balance advise: " << error << "\n\n" << AdviseUsage();
+        return 2;
+    }
+    if (help) {
+        std::cout << AdviseUsage();
+        return DeliverStandardOutput();
+    }
+    WriteAdviceJson(std::cout, AdviseDuel(DuelAt(*position)));
+    return DeliverStandardOutput();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "advise")
+        return Advise(args);
     std::string error;
     const auto options = ParseBalanceOptions(args, error);
     if (!options) {
@@ -39,14 +63,22 @@ int main(int argc, char** argv)
     }
 
     const std::vector<TMatchup> matchups = BalanceMatchups();
-    TBalanceRun run{options->Duels, options->Seed, {}};
+    TBalanceRun run;
+    run.DuelsPerPair = options->Duels;
+    run.Seed = options->Seed;
+    run.Policy = options->Policy;
     const auto start = std::chrono::steady_clock::now();
     {
         TProgressBar bar(std::cerr, StderrIsTerminal(), matchups.size());
-        run.Results = RunAllPairs(matchups, options->Duels, options->Seed, [&](std::size_t done) { bar.Update(done); });
+        run.Results = RunAllPairs(
+            matchups, options->Duels, options->Seed, [&](std::size_t done) { bar.Update(done); }, options->Policy);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::string speed = SpeedLine(options->Duels * static_cast<std::int64_t>(matchups.size()), seconds);
+    if (options->Policy == TPolicy::Optimal) {
+        run.RuleDuelsPerPair = std::max(options->Duels, MinRuleDuels);
+        run.RuleResults = RunAllPairs(matchups, run.RuleDuelsPerPair, options->Seed);
+    }
 
     if (options->Json) {
         WriteJson(std::cout, run);

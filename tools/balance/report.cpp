@@ -46,8 +46,43 @@ std::string JsonGeneral(const TDuelGeneral& general)
 
 } // namespace
 
+namespace {
+
+void WriteOptimalTable(std::ostream& out, const TBalanceRun& run)
+{
+    out << "Side 1 played by the duel advisor's best choice: " << run.DuelsPerPair << " duels per pair, seed "
+        << run.Seed << ".\n"
+        << "Side 2 deploys by the computer's rule. Side 1's first card is drawn for it.\n"
+        << "Won, drawn, lost: side 1's shares. Points: side 1's points per duel (2 a win, 1 a draw).\n"
+        << "Rule: the same with side 1 deploying by the computer's own rule (" << run.RuleDuelsPerPair
+        << " duels per pair). Gain: Points - Rule.\n";
+    bool first = true;
+    TMatchupGroup group{};
+    for (std::size_t i = 0; i < run.Results.size(); ++i) {
+        const TPairResult& result = run.Results[i];
+        const double rule = i < run.RuleResults.size() ? run.RuleResults[i].Points() : 0.0;
+        if (first || result.Matchup.Group != group) {
+            group = result.Matchup.Group;
+            first = false;
+            out << '\n' << GroupTitle(group) << '\n'
+                << Format("  %-8s  %-8s  %7s  %7s  %7s  %7s  %7s  %7s\n", "Side 1", "Side 2", "Won", "Drawn", "Lost",
+                          "Points", "Rule", "Gain");
+        }
+        out << Format("  %-8s  %-8s  %6.1f%%  %6.1f%%  %6.1f%%  %7.3f  %7.3f  %+7.3f\n",
+                      GeneralName(result.Matchup.Side1).c_str(), GeneralName(result.Matchup.Side2).c_str(),
+                      100.0 * result.WonShare(), 100.0 * result.DrawnShare(), 100.0 * result.LostShare(),
+                      result.Points(), rule, result.Points() - rule);
+    }
+}
+
+} // namespace
+
 void WriteTable(std::ostream& out, const TBalanceRun& run)
 {
+    if (run.Policy == TPolicy::Optimal) {
+        WriteOptimalTable(out, run);
+        return;
+    }
     out << "Duels between two computer sides: " << run.DuelsPerPair << " per pair, seed " << run.Seed << ".\n"
         << "Side 1 deploys on its own value alone; side 2 deploys knowing side 1's value.\n"
         << "Won, drawn, lost: side 1's shares. Killed: losers killed among decided duels.\n"
@@ -72,7 +107,11 @@ void WriteTable(std::ostream& out, const TBalanceRun& run)
 
 void WriteJson(std::ostream& out, const TBalanceRun& run)
 {
-    out << "{\n  \"duels_per_pair\": " << run.DuelsPerPair << ",\n  \"seed\": " << run.Seed << ",\n  \"pairs\": [";
+    const bool optimal = run.Policy == TPolicy::Optimal;
+    out << "{\n  \"duels_per_pair\": " << run.DuelsPerPair << ",\n  \"seed\": " << run.Seed << ",\n";
+    if (optimal)
+        out << "  \"policy\": \"optimal\",\n  \"rule_duels_per_pair\": " << run.RuleDuelsPerPair << ",\n";
+    out << "  \"pairs\": [";
     for (std::size_t i = 0; i < run.Results.size(); ++i) {
         const TPairResult& r = run.Results[i];
         out << (i == 0 ? "\n" : ",\n") << "    {\"group\": \"" << GroupKey(r.Matchup.Group) << "\", \"side1\": "
@@ -82,7 +121,10 @@ void WriteJson(std::ostream& out, const TBalanceRun& run)
                       static_cast<long long>(r.Lost), static_cast<long long>(r.Killed))
             << Format(", \"won_share\": %.6f, \"drawn_share\": %.6f, \"lost_share\": %.6f, \"killed_share\": %.6f",
                       r.WonShare(), r.DrawnShare(), r.LostShare(), r.KilledShare())
-            << Format(", \"steps1\": %.4f, \"steps2\": %.4f}", r.AverageDeployed1(), r.AverageDeployed2());
+            << Format(", \"steps1\": %.4f, \"steps2\": %.4f", r.AverageDeployed1(), r.AverageDeployed2());
+        if (optimal && i < run.RuleResults.size())
+            out << Format(", \"points\": %.6f, \"rule_points\": %.6f", r.Points(), run.RuleResults[i].Points());
+        out << '}';
     }
     out << "\n  ]\n}\n";
 }

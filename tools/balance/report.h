@@ -11,6 +11,11 @@ struct TBalanceRun {
     std::int64_t DuelsPerPair = 0;
     std::uint64_t Seed = 0;
     std::vector<TPairResult> Results;
+    // With the optimal policy: the same pairs played by the computer's rule,
+    // for comparison.
+    TPolicy Policy = TPolicy::Computer;
+    std::int64_t RuleDuelsPerPair = 0;
+    std::vector<TPairResult> RuleResults = {};
 };
 
 // An aligned table for people, one section per group of pairs.

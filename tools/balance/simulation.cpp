@@ -1,5 +1,6 @@
 #include "tools/balance/simulation.h"
 
+#include "battle/rules/advisor.h"
 #include "battle/rules/duel.h"
 #include "campaign/rules/roster.h"
 #include "platform/random.h"
@@ -57,14 +58,31 @@ std::uint64_t PairSeed(std::uint64_t seed, const TMatchup& matchup)
     return SplitMix64(SplitMix64(seed) ^ key);
 }
 
-TPairResult RunPair(const TMatchup& matchup, std::int64_t duels, std::uint64_t seed)
+namespace {
+
+TDuelOutcome FightOptimalDuel(const TMatchup& matchup, TDuelAdvisor& advisor)
+{
+    TDuel duel;
+    duel.SetPlayerSide1(true);
+    duel.Setup(matchup.Side1, matchup.Side2);
+    duel.DeployStep(1);
+    while (duel.Side1CanDeploy() && advisor.Advise(duel).DeployIsBest)
+        duel.DeployStep(1);
+    return duel.Sortie();
+}
+
+} // namespace
+
+TPairResult RunPair(const TMatchup& matchup, std::int64_t duels, std::uint64_t seed, TPolicy policy)
 {
     TPairResult result;
     result.Matchup = matchup;
     result.Duels = duels;
     Rng().Seed(PairSeed(seed, matchup));
+    TDuelAdvisor advisor;
     for (std::int64_t i = 0; i < duels; ++i) {
-        const TDuelOutcome outcome = FightComputerDuel(matchup.Side1, matchup.Side2);
+        const TDuelOutcome outcome = policy == TPolicy::Optimal ? FightOptimalDuel(matchup, advisor)
+                                                                : FightComputerDuel(matchup.Side1, matchup.Side2);
         result.Won += outcome.Code1 == CodeWon;
         result.Lost += outcome.Code2 == CodeWon;
         result.Drawn += outcome.Drawn();
@@ -76,12 +94,12 @@ TPairResult RunPair(const TMatchup& matchup, std::int64_t duels, std::uint64_t s
 }
 
 std::vector<TPairResult> RunAllPairs(const std::vector<TMatchup>& matchups, std::int64_t duels, std::uint64_t seed,
-                                     const std::function<void(std::size_t done)>& afterPair)
+                                     const std::function<void(std::size_t done)>& afterPair, TPolicy policy)
 {
     std::vector<TPairResult> results;
     results.reserve(matchups.size());
     for (const TMatchup& matchup : matchups) {
-        results.push_back(RunPair(matchup, duels, seed));
+        results.push_back(RunPair(matchup, duels, seed, policy));
         if (afterPair)
             afterPair(results.size());
     }

@@ -11,6 +11,11 @@ constexpr int MaxShouki = 6;
 
 enum class TMatchupGroup { Levels, RulerSide1, RulerSide2 };
 
+// How side 1 decides to deploy another card: by the computer's own rule, as
+// in a war between computers, or as the duel advisor finds best, as a
+// player who followed it would.
+enum class TPolicy { Computer, Optimal };
+
 struct TMatchup {
     TMatchupGroup Group = TMatchupGroup::Levels;
     TDuelGeneral Side1;
@@ -34,6 +39,8 @@ struct TPairResult {
     double KilledShare() const { return Share(Killed, Won + Lost); }
     double AverageDeployed1() const { return Share(Deployed1, Duels); }
     double AverageDeployed2() const { return Share(Deployed2, Duels); }
+    // Side 1's points per duel: 2 a win, 1 a draw.
+    double Points() const { return Share(2 * Won + Drawn, Duels); }
 
 private:
     static double Share(std::int64_t part, std::int64_t whole)
@@ -53,9 +60,13 @@ std::vector<TMatchup> BalanceMatchups();
 // alone, so a pair's numbers do not depend on which pairs ran before it.
 std::uint64_t PairSeed(std::uint64_t seed, const TMatchup& matchup);
 
-// Plays `duels` duels of one pair as two computer nations would.
-TPairResult RunPair(const TMatchup& matchup, std::int64_t duels, std::uint64_t seed);
+// Plays `duels` duels of one pair: side 2 always by the computer's rule,
+// side 1 by `policy`. With the optimal policy side 1's first card is drawn
+// for it, as for a player.
+TPairResult RunPair(const TMatchup& matchup, std::int64_t duels, std::uint64_t seed,
+                    TPolicy policy = TPolicy::Computer);
 
 // Runs every pair in order; `afterPair` hears how many are done.
 std::vector<TPairResult> RunAllPairs(const std::vector<TMatchup>& matchups, std::int64_t duels, std::uint64_t seed,
-                                     const std::function<void(std::size_t done)>& afterPair = {});
+                                     const std::function<void(std::size_t done)>& afterPair = {},
+                                     TPolicy policy = TPolicy::Computer);

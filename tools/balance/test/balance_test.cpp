@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -61,6 +62,11 @@ TEST(BalanceOptions, ReadsValuesInBothFormsAndKeepsDefaultsOtherwise)
     EXPECT_EQ(given->Seed, 18446744073709551615ULL);
     EXPECT_TRUE(given->Json);
 
+    // 0 is a seed like any other.
+    const auto zero = Parse({"--seed", "0"});
+    ASSERT_TRUE(zero);
+    EXPECT_EQ(zero->Seed, 0u);
+
     const auto later = Parse({"--duels", "5", "--duels", "7", "--help"});
     ASSERT_TRUE(later);
     EXPECT_EQ(later->Duels, 7);
@@ -71,7 +77,7 @@ TEST(BalanceOptions, RefusesBadArgumentsWithAReason)
 {
     const std::vector<std::vector<std::string>> bad = {
         {"--duels"}, {"--duels", ""}, {"--duels", "0"}, {"--duels", "-1"}, {"--duels", "12k"}, {"--duels", " 12"},
-        {"--duels", "0x10"}, {"--seed", "18446744073709551616"}, {"--seed", "0"}, {"--seed=abc"}, {"--json=1"},
+        {"--duels", "0x10"}, {"--seed", "18446744073709551616"}, {"--seed=abc"}, {"--json=1"},
         {"--JSON"}, {"json"}, {"--duels", "5", "extra"}, {"--duels", "1000000000001"},
     };
     for (const auto& args : bad) {
@@ -79,6 +85,35 @@ TEST(BalanceOptions, RefusesBadArgumentsWithAReason)
         EXPECT_FALSE(ParseBalanceOptions(args, error)) << testing::PrintToString(args);
         EXPECT_FALSE(error.empty()) << testing::PrintToString(args);
     }
+}
+
+TEST(BalanceOptions, RunsOfMoreThanAnHourNeedYes)
+{
+    std::string error;
+    EXPECT_FALSE(ParseBalanceOptions(std::vector<std::string>{"--duels", "1000000000000"}, error));
+    EXPECT_NE(error.find("days on one core; add --yes to run it anyway"), std::string::npos) << error;
+    EXPECT_FALSE(ParseBalanceOptions(std::vector<std::string>{"--policy", "optimal", "--duels", "100000"}, error));
+    EXPECT_NE(error.find("hours on one core; add --yes"), std::string::npos) << error;
+
+    const auto yes = Parse({"--duels", "1000000000000", "--yes"});
+    ASSERT_TRUE(yes);
+    EXPECT_EQ(yes->Duels, 1'000'000'000'000);
+    // Asking for help never runs anything.
+    EXPECT_TRUE(Parse({"--duels", "1000000000000", "--help"}));
+}
+
+TEST(BalanceOptions, PolicyIsTheComputersRuleUnlessOptimalIsAsked)
+{
+    EXPECT_EQ(Parse({})->Policy, TPolicy::Computer);
+    const auto optimal = Parse({"--policy=optimal"});
+    ASSERT_TRUE(optimal);
+    EXPECT_EQ(optimal->Policy, TPolicy::Optimal);
+    EXPECT_EQ(optimal->Duels, 2'000); // the advisor is far slower than the rule
+    EXPECT_EQ(Parse({"--policy", "optimal", "--duels", "300"})->Duels, 300);
+    EXPECT_EQ(Parse({"--policy", "computer"})->Policy, TPolicy::Computer);
+    std::string error;
+    EXPECT_FALSE(ParseBalanceOptions(std::vector<std::string>{"--policy", "best"}, error));
+    EXPECT_EQ(error, "--policy is 'computer' or 'optimal', not 'best'");
 }
 
 TEST(BalanceOptions, NumbersTooLargeAreToldTheirLimitHoweverLong)
@@ -91,7 +126,7 @@ TEST(BalanceOptions, NumbersTooLargeAreToldTheirLimitHoweverLong)
         {{"--seed", "18446744073709551616"}, "--seed may be at most 18446744073709551615"},
         {{"--seed=99999999999999999999999"}, "--seed may be at most 18446744073709551615"},
         {{"--duels", "99999999999999999999x"}, "--duels needs a positive whole number, not '99999999999999999999x'"},
-        {{"--seed", "-99999999999999999999"}, "--seed needs a positive whole number, not '-99999999999999999999'"},
+        {{"--seed", "-99999999999999999999"}, "--seed needs a whole number, not '-99999999999999999999'"},
     };
     for (const auto& [args, expected] : cases) {
         std::string error;
@@ -164,6 +199,52 @@ TEST(BalanceSimulation, APairsNumbersDependOnTheSeedAndNotOnTheOrderOfPairs)
     EXPECT_TRUE(SameCounts(RunPair(first, Duels, Seed), AllResults().front()));
     EXPECT_FALSE(SameCounts(RunPair(first, Duels, Seed + 1), AllResults().front()));
     EXPECT_NE(PairSeed(Seed, BalanceMatchups()[1]), PairSeed(Seed, BalanceMatchups()[6])); // 1-2 against 2-1
+}
+
+TEST(BalanceSimulation, TheAdvisorsChoicesScoreAtLeastTheComputersRule)
+{
+    // Few duels (each asks the advisor) against the rule's many: the
+    // advisor's mean must not fall below the rule's by more than three of
+    // its standard errors. Its exact optimality is the advisor's own test.
+    constexpr std::int64_t duels = 400;
+    const TMatchup matchup{TMatchupGroup::Levels, {2, false}, {2, false}};
+    const TPairResult optimal = RunPair(matchup, duels, Seed, TPolicy::Optimal);
+    const TPairResult rule = RunPair(matchup, 200'000, Seed);
+    EXPECT_EQ(optimal.Won + optimal.Drawn + optimal.Lost, optimal.Duels);
+    EXPECT_GE(optimal.Deployed1, optimal.Duels); // the first card is always drawn
+    EXPECT_GT(optimal.Points(), rule.Points() - 3 * 0.9 / std::sqrt(static_cast<double>(duels)));
+    // The same seed plays the same duels: the advisor draws nothing.
+    EXPECT_TRUE(SameCounts(RunPair(matchup, duels, Seed, TPolicy::Optimal), optimal));
+}
+
+TEST(BalanceReport, TheOptimalTableComparesWithTheRule)
+{
+    TPairResult optimal;
+    optimal.Matchup = {TMatchupGroup::Levels, {2, false}, {3, false}};
+    optimal.Duels = 4;
+    optimal.Won = 2;
+    optimal.Drawn = 1;
+    optimal.Lost = 1;
+    TPairResult rule = optimal;
+    rule.Won = 1;
+    rule.Drawn = 1;
+    rule.Lost = 2;
+    TBalanceRun run;
+    run.DuelsPerPair = 4;
+    run.Seed = 3;
+    run.Policy = TPolicy::Optimal;
+    run.RuleDuelsPerPair = 4;
+    run.Results = {optimal};
+    run.RuleResults = {rule};
+    std::ostringstream table;
+    WriteTable(table, run);
+    EXPECT_NE(table.str().find("  level 2   level 3     50.0%    25.0%    25.0%    1.250    0.750   +0.500\n"),
+              std::string::npos)
+        << table.str();
+    std::ostringstream json;
+    WriteJson(json, run);
+    EXPECT_NE(json.str().find("\"policy\": \"optimal\""), std::string::npos) << json.str();
+    EXPECT_NE(json.str().find("\"points\": 1.250000, \"rule_points\": 0.750000}"), std::string::npos) << json.str();
 }
 
 TEST(BalanceReport, TableAndJsonShowTheSharesOfEachPair)

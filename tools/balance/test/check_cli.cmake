@@ -1,5 +1,5 @@
 # Runs korvantis-balance as a user would and checks what it prints.
-#   cmake -DTOOL=<exe> -DMODE=<same|differ|bad|help|json|lost_output> -DARGS=a|b [-DARGS2=c|d]
+#   cmake -DTOOL=<exe> -DMODE=<same|differ|bad|help|json|lost_output|advise> -DARGS=a|b [-DARGS2=c|d]
 #         [-DEXPECT=regex] -P check_cli.cmake
 # Argument lists use | between arguments. EXPECT, for bad command lines, is
 # what standard error must say.
@@ -68,6 +68,27 @@ elseif(MODE STREQUAL "lost_output")
   execute_process(COMMAND ${TOOL} ${ARGS} OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE code)
   if(code EQUAL 0 OR NOT err MATCHES "could not write")
     message(FATAL_ERROR "'${ARGS}' into /dev/full exited with ${code}: ${err}")
+  endif()
+elseif(MODE STREQUAL "advise")
+  # EXPECT: the better choice.
+  run_tool(out err code ${ARGS})
+  expect_success("${code}" "${err}")
+  string(JSON best GET "${out}" best)
+  string(JSON deploy TYPE "${out}" deploy)
+  if(NOT best STREQUAL EXPECT)
+    message(FATAL_ERROR "expected best '${EXPECT}':\n${out}")
+  endif()
+  foreach(key win draw loss)
+    string(JSON p GET "${out}" sortie ${key})
+    if(NOT p MATCHES "^(0|1)\\.[0-9]+$")
+      message(FATAL_ERROR "sortie ${key} is not a chance: '${p}'\n${out}")
+    endif()
+  endforeach()
+  if(EXPECT STREQUAL "sortie" AND NOT deploy STREQUAL "NULL")
+    message(FATAL_ERROR "deploy should be null without troops:\n${out}")
+  endif()
+  if(EXPECT STREQUAL "deploy" AND NOT deploy STREQUAL "OBJECT")
+    message(FATAL_ERROR "deploy should be an object:\n${out}")
   endif()
 elseif(MODE STREQUAL "help")
   run_tool(out err code ${ARGS})
