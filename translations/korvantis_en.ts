@@ -835,6 +835,10 @@ Campaigns played here are not saved.</translation>
         <source>最速</source>
         <translation>Fastest</translation>
     </message>
+    <message>
+        <source>中断した戦いの記録が残っています。新しく始めると、その記録は上書きされます。よろしいですか？</source>
+        <translation>An interrupted campaign is saved. Beginning a new one will overwrite it. Begin anyway?</translation>
+    </message>
 </context>
 <context>
     <name>TForm10</name>
@@ -1436,6 +1440,15 @@ Campaigns played here are not saved.</translation>
     <message>
         <source>%1軍が我が領内に侵攻しつつあります!</source>
         <translation>The %1 army is invading our land!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>設定と戦績を保存できません。このまま遊べますが、変えた設定と今回の戦績は次回に引き継がれません。
+保存先: %1</source>
+        <translation>The settings and records cannot be saved. You can play on, but changed settings and this session&apos;s records will not be kept for the next time.
+Location: %1</translation>
     </message>
 </context>
 </TS>
