@@ -664,8 +664,10 @@ void AutosaveTest::newCampaignAsksBeforeReplacingTheSavedOne()
     QVERIFY(Form1->R1->isVisible() && Form1->R1->isEnabled());
 
     // Yes: the kingdom is chosen and the new campaign takes the file's place.
-    ScriptedPlayer player(4);
-    player.NewGame(0);
+    {
+        ScriptedPlayer player(4);
+        player.NewGame(0);
+    }
     QVERIFY(!NotPlaying);
     QCOMPARE(ReadAutosaveFile(AutosavePath()).Campaign->PlayerKokka, 0);
     // A running campaign asks only whether to start over.
@@ -680,6 +682,7 @@ void AutosaveTest::newCampaignAsksBeforeReplacingTheSavedOne()
     });
     Form1->S1->trigger();
     QCOMPARE(texts, QStringList{QStringLiteral("最初からやり直します。よろしいですか？")});
+    QVERIFY(!NotPlaying);
 }
 
 void AutosaveTest::lockThatIsAFolderStopsSavingOnly()

@@ -29,6 +29,14 @@ public:
     QString SettingsFile() const { return Config() + QStringLiteral("/Korvantis/settings.ini"); }
     QString AutosaveFile() const { return Data() + QStringLiteral("/Korvantis/autosave.dat"); }
 
+    QString Runtime() const
+    {
+        const QString path = Dir.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+
     QProcess* Start(const QStringList& args)
     {
         auto* probe = new QProcess;
@@ -37,6 +45,7 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), Config());
         env.insert(QStringLiteral("XDG_DATA_HOME"), Data());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime());
         probe->setProcessEnvironment(env);
         probe->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         probe->start(QStringLiteral(KORVANTIS_PERSIST_PROBE), args);
