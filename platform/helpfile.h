@@ -23,7 +23,7 @@ constexpr int MaxHelpTableCells = 1000;
 // A word longer than this (no place to break the line) takes the text
 // layout a time that grows with its square: a 1 MB word holds the window
 // for minutes. The manual's longest is a few dozen characters.
-constexpr int MaxHelpWordLength = 256;
+constexpr int MaxHelpWordLength = 128;
 
 // What a help file loads besides itself (pictures, style sheets, linked
 // pages): each at most this large, and pictures at most this many pixels.

@@ -22,7 +22,8 @@ namespace {
 
 // Loads only what the help file's own folder holds, within the limits the
 // viewer lays out quickly: nothing of the system (/dev/zero), no FIFO, no
-// picture larger than MaxHelpImagePixels.
+// picture larger than MaxHelpImagePixels. A refusal is an empty value, not
+// an invalid one: the document would then open the file itself.
 class HelpBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
@@ -35,27 +36,26 @@ public:
         case QTextDocument::HtmlResource: {
             const QString path = HelpFileInFolder(Folder, name);
             const std::optional<QString> html = path.isEmpty() ? std::nullopt : ReadHelpFile(path);
-            return html ? QVariant(*html) : QVariant();
+            return html ? QVariant(*html) : QVariant(QString());
         }
         case QTextDocument::StyleSheetResource: {
             const std::optional<QByteArray> bytes = ReadHelpResource(Folder, name);
-            return bytes ? QVariant(QString::fromUtf8(*bytes)) : QVariant();
+            return QVariant(bytes ? QString::fromUtf8(*bytes) : QString());
         }
         case QTextDocument::ImageResource: {
             const std::optional<QByteArray> bytes = ReadHelpResource(Folder, name);
             if (!bytes)
-                return {};
+                return QVariant(QImage());
             QBuffer buffer;
             buffer.setData(*bytes);
             QImageReader reader(&buffer);
             const QSize size = reader.size();
             if (!size.isValid() || qint64(size.width()) * size.height() > MaxHelpImagePixels)
-                return {};
-            const QImage image = reader.read();
-            return image.isNull() ? QVariant() : QVariant(image);
+                return QVariant(QImage());
+            return QVariant(reader.read());
         }
         default:
-            return {};
+            return QVariant(QByteArray());
         }
     }
 };

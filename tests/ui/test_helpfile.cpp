@@ -214,8 +214,9 @@ private slots:
         const QUrl url(reference);
         const QVariant image = browser->loadResource(QTextDocument::ImageResource, url);
         QCOMPARE(image.isValid() && !image.value<QImage>().isNull(), loaded);
+        // A picture is text to a style sheet; the limits on size stay.
         const QVariant sheet = browser->loadResource(QTextDocument::StyleSheetResource, url);
-        QCOMPARE(sheet.isValid(), loaded);
+        QCOMPARE(!sheet.toString().isEmpty(), loaded || reference.endsWith(QLatin1String("wide.png")));
         browser->window()->close();
     }
 #endif
