@@ -14,6 +14,7 @@
 #include "platform/formsupport.h"
 #include "platform/inputpause.h"
 #include "platform/language.h"
+#include "platform/quickexit.h"
 #include "presentation/imgfrm.h"
 
 #include <QApplication>
@@ -274,7 +275,7 @@ void TFrmBtl::closeEvent(QCloseEvent* e)
 {
     // Leaving a battle half fought ends the whole game at once.
     if (InBattle)
-        std::_Exit(0);
+        QuickExit(0);
     e->accept();
 }
 

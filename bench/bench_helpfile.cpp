@@ -1,6 +1,6 @@
 // Measures how long the help viewer takes to open the largest and deepest
 // help files it still accepts, and the refusal of larger ones. Every figure
-// should stay well under two seconds.
+// should stay under one second on a quiet machine.
 #include "platform/helpfile.h"
 #include "platform/helpviewer.h"
 
@@ -56,10 +56,17 @@ int main(int argc, char* argv[])
         {"cells at the cap, tables nested at the cap", NestedTables(MaxHelpTableNesting, MaxHelpTableCells)},
         {"cells at the cap, then text to 1 MiB", NestedTables(1, MaxHelpTableCells) + Filled("", "<p>ヘルプの本文です。</p>\n", "", cap - 300'000)},
         {"cells at the cap in one row", "<table><tr>" + QByteArray("<td>魏</td>").repeated(MaxHelpTableCells) + "</table>"},
+        {"words at the length cap, 1 MiB",
+         Filled("<html><body><p>", QByteArray(MaxHelpWordLength, 'w') + ' ', "</p></body></html>", cap)},
+        {"tagged words at the cap, 1 MiB",
+         Filled("<html><body><p>", "<b>" + QByteArray(MaxHelpWordLength / 2, 'w') + "</b><i>" + QByteArray(MaxHelpWordLength / 2, 'w') + "</i> ", "</p></body></html>", cap)},
+        {"pictures of /dev/zero", Filled("<html><body>", "<p>本文<img src=\"/dev/zero\"><link rel=stylesheet href=/dev/zero></p>\n", "</body></html>", 100'000)},
+        {"1 MiB unbroken word (refused)", Filled("<html><body><p>", "w", "</p></body></html>", cap)},
+        {"64 KiB unbroken word (refused)", Filled("<html><body><p>", "w", "</p></body></html>", 65'536)},
         {"200000 nested divs (refused)", QByteArray("<div>").repeated(200000)},
         {"6 MB (refused)", Filled("<html><body>", "<p>本文</p>\n", "</body></html>", 6'000'000)},
     };
-    std::printf("%-32s %10s %10s\n", "help file", "bytes", "seconds");
+    std::printf("%-40s %10s %10s\n", "help file", "bytes", "seconds");
     for (const auto& c : cases) {
         const QString name = dir.filePath(QStringLiteral("case.hlp"));
         QFile file(name);
@@ -75,9 +82,9 @@ int main(int argc, char* argv[])
             QApplication::processEvents();
             viewer.close();
         }
-        std::printf("%-32s %10lld %10.3f%s\n", c.Name, static_cast<long long>(c.Html.size()), timer.elapsed() / 1000.0,
+        std::printf("%-40s %10lld %10.3f%s\n", c.Name, static_cast<long long>(c.Html.size()), timer.elapsed() / 1000.0,
                     accepted ? "" : "  refused");
     }
-    std::printf("goal: every help file opens or is refused in well under 2 s\n");
+    std::printf("goal: every help file opens or is refused in under 1 s\n");
     return 0;
 }

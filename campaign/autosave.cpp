@@ -1,6 +1,9 @@
 #include "campaign/autosave.h"
 
+#include "platform/appfolder.h"
 #include "platform/messagebox.h"
+#include "platform/quickexit.h"
+#include "platform/safefile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,7 +12,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -51,7 +53,7 @@ QString AutosaveFolder()
 {
     if (!OverrideFolder().isEmpty())
         return OverrideFolder();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return UserDataFolder();
 }
 
 void SetAutosaveFolder(const QString& folder) { OverrideFolder() = folder; }
@@ -60,7 +62,10 @@ QString AutosavePath() { return QDir(AutosaveFolder()).filePath(FileName); }
 
 bool WriteAutosaveFile(const QString& path, std::span<const std::uint8_t> bytes)
 {
-    QSaveFile file(path);
+    const QString target = WriteTarget(path);
+    if (target.isEmpty())
+        return false;
+    QSaveFile file(target);
     // Unbuffered, so that a short write (a full disk) shows here: a buffered
     // one fails only in commit()'s flush, which then still puts the cut
     // file in place of the previous one.
@@ -76,12 +81,12 @@ bool WriteAutosaveFile(const QString& path, std::span<const std::uint8_t> bytes)
 
 DecodedCampaign ReadAutosaveFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read = ReadRegularFile(path, MaxFileSize);
+    if (!read)
         return {std::nullopt, SaveFault::Truncated, "cannot be opened"};
-    if (file.size() > MaxFileSize)
+    if (read->size() > MaxFileSize)
         return {std::nullopt, SaveFault::NotASave, "far too large"};
-    const QByteArray data = file.read(MaxFileSize + 1);
+    const QByteArray& data = *read;
     return DecodeCampaign(std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
                                     static_cast<std::size_t>(data.size())));
 }
@@ -89,12 +94,19 @@ DecodedCampaign ReadAutosaveFile(const QString& path)
 CampaignAutosave::CampaignAutosave()
 {
     const QString folder = AutosaveFolder();
-    if (!folder.isEmpty() && QDir().mkpath(folder)) {
-        Lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("autosave.lock")));
+    const QString lockPath = QDir(folder).filePath(QStringLiteral("autosave.lock"));
+    // A lock file that is no regular file (a FIFO would hold the start for
+    // ever) means no other game; saving is off and the player is told.
+    if (!folder.isEmpty() && QDir().mkpath(folder) && ExaminePath(lockPath) != FileKind::Other) {
+        Lock = std::make_unique<QLockFile>(lockPath);
         // Held for the whole run; only a lock whose game has died is stale.
         Lock->setStaleLockTime(0);
         if (Lock->tryLock(0)) {
             Mode = Access::Owner;
+            // The battle window ends a game at once; the lock goes with it.
+            ReleaseOnQuickExit = std::make_unique<TQuickExitStep>([this] { Lock->unlock(); });
+            if (OverrideFolder().isEmpty())
+                AdoptLegacyFile(QDir(LegacyDataFolder()).filePath(FileName), AutosavePath());
             RemoveUnfinishedWrites();
         }
         else if (Lock->error() == QLockFile::LockFailedError)
@@ -140,8 +152,10 @@ bool CampaignAutosave::Readable() const
 
 void CampaignAutosave::SaveCampaign()
 {
-    if (Mode == Access::OtherGame)
+    if (Mode == Access::OtherGame) {
+        TellOtherGame();
         return;
+    }
     const std::optional<SavedCampaign> campaign = CaptureCampaign();
     // A state the game cannot reach (set by hand in a test) is never written.
     if (!campaign || !ImpossibleState(*campaign).empty())
@@ -165,6 +179,7 @@ void CampaignAutosave::RemoveCampaign()
 std::optional<SavedCampaign> CampaignAutosave::Load()
 {
     if (Mode == Access::OtherGame) {
+        ToldOtherGame = true;
         Inform(OtherGameText());
         return std::nullopt;
     }
@@ -205,4 +220,12 @@ void CampaignAutosave::TellCannotSave()
         return;
     ToldCannotSave = true;
     Inform(CannotSaveText().arg(QDir::toNativeSeparators(AutosaveFolder())));
+}
+
+void CampaignAutosave::TellOtherGame()
+{
+    if (ToldOtherGame)
+        return;
+    ToldOtherGame = true;
+    Inform(OtherGameText());
 }

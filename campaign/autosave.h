@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLockFile;
+class TQuickExitStep;
 
 // The folder of the autosave: the user's data folder, unless a test has
 // pointed it elsewhere (an empty folder name points it back).
@@ -15,14 +16,17 @@ void SetAutosaveFolder(const QString& folder);
 QString AutosavePath();
 
 // Replaces the file in one step (QSaveFile): a crash or a full disk leaves
-// the previous file as it was. False when the new file was not written.
+// the previous file as it was. Only a regular file is replaced (through a
+// link to one); anything else is left alone. False when the new file was
+// not written.
 bool WriteAutosaveFile(const QString& path, std::span<const std::uint8_t> bytes);
 // Reads and checks a file; one that cannot be opened is refused.
 DecodedCampaign ReadAutosaveFile(const QString& path);
 
 // The autosave for one run of the game: the campaign as it stood at the
 // last turn boundary. One running game owns it at a time (a lock file);
-// another game started meanwhile neither saves nor resumes.
+// another game started meanwhile neither saves nor resumes. A lock file
+// that is no regular file stops saving (the player is told), never play.
 class CampaignAutosave {
 public:
     CampaignAutosave();
@@ -30,13 +34,17 @@ public:
     CampaignAutosave(const CampaignAutosave&) = delete;
     CampaignAutosave& operator=(const CampaignAutosave&) = delete;
 
-    // The menu's "続きから(&R)": shown while a file is there, enabled only
-    // when it can be read (or, in a second game, to say why not).
+    // The menu's "続きから(&R)": shown while a file is there that this game
+    // may resume, enabled only when it can be read.
     bool Exists() const;
     bool Readable() const;
+    bool OwnedByOtherGame() const { return Mode == Access::OtherGame; }
+    // Whether starting a campaign would replace a saved one.
+    bool WouldReplace() const { return Mode != Access::OtherGame && Exists(); }
 
     // Saves the running campaign; tells the player once per run when it
-    // cannot. RemoveCampaign forgets it once the campaign has ended.
+    // cannot (a second game: that it does not). RemoveCampaign forgets it
+    // once the campaign has ended.
     void SaveCampaign();
     void RemoveCampaign();
 
@@ -55,11 +63,14 @@ private:
     void CheckAtStart();
     void Refuse();
     void TellCannotSave();
+    void TellOtherGame();
 
     Access Mode = Access::NoFolder;
     std::unique_ptr<QLockFile> Lock;
+    std::unique_ptr<TQuickExitStep> ReleaseOnQuickExit;
     bool ReadableFile = false;
     bool RefusedAtStart = false;
     bool ToldCannotSave = false;
+    bool ToldOtherGame = false;
     QString SetAside; // where the last refused file went
 };

@@ -36,7 +36,7 @@ void TFrmSenseki::ShowRecords(const TRecords& records)
 
 void TFrmSenseki::ResetBtnClick()
 {
-    if (Confirm(tr("戦績を消去します。よろしいですか？")) != QMessageBox::Yes)
+    if (Confirm(tr("戦績を消去します。よろしいですか？"), QMessageBox::No) != QMessageBox::Yes)
         return;
     UpdateRecords([](TRecords& records) { records.Reset(); });
     ShowRecords(ReadRecords(GameSettings()));

@@ -214,10 +214,17 @@ void TForm1::S1Click()
 {
     if (!NotPlaying && Confirm(tr("最初からやり直します。よろしいですか？")) != QMessageBox::Yes)
         return;
+    // Between campaigns the autosave holds one that a new one would replace.
+    if (NotPlaying && Saves->WouldReplace()
+        && Confirm(tr("中断した戦いの記録が残っています。新しく始めると、その記録は上書きされます。よろしいですか？"),
+                   QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
     SelectKokka();
     FreeKokka();
     CreateKokka();
     ShowCampaign();
+    UpdateRecords([](TRecords& records) { records.CampaignStarted(PlayerKokka); });
     Saves->SaveCampaign();
 }
 
@@ -232,6 +239,7 @@ void TForm1::R1Click()
         return;
     RestoreCampaign(*saved);
     ShowCampaign();
+    RecordResumedCampaign(PlayerKokka, saved->Turns);
 }
 
 void TForm1::ShowCampaign()
@@ -243,13 +251,13 @@ void TForm1::ShowCampaign()
     Image1 = nullptr;
     efct->hide();
     NotPlaying = false;
-    UpdateRecords([](TRecords& records) { records.CampaignStarted(PlayerKokka); });
     imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
 }
 
 void TForm1::UpdateResumeItem()
 {
-    R1->setVisible(Saves->Exists());
+    // A second game cannot resume what the first one holds.
+    R1->setVisible(Saves->Exists() && !Saves->OwnedByOtherGame());
     R1->setEnabled(NotPlaying && Saves->Readable());
 }
 

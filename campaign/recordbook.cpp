@@ -1,5 +1,6 @@
 #include "campaign/recordbook.h"
 
+#include "campaign/rules/savegame.h"
 #include "platform/settings.h"
 
 #include <QByteArray>
@@ -61,11 +62,37 @@ void WriteRecords(TSettings& settings, const TRecords& records)
     settings.SetValue(CurrentKokkaSetting, records.CurrentKokka);
 }
 
+namespace {
+
+// The campaign this game plays (-1: none); its turns are CampaignTurns.
+int OwnKokka = -1;
+
+void Update(const std::function<void(TRecords&, const TRecords& stored)>& change)
+{
+    GameSettings().Update([&](TSettings& settings) {
+        const TRecords stored = ReadRecords(settings);
+        TRecords records = stored;
+        records.CurrentKokka = OwnKokka;
+        records.CurrentTurns = CampaignTurns;
+        change(records, stored);
+        OwnKokka = records.CurrentKokka;
+        CampaignTurns = records.CurrentTurns;
+        WriteRecords(settings, records);
+    });
+}
+
+} // namespace
+
 void UpdateRecords(const std::function<void(TRecords&)>& change)
 {
-    TSettings& settings = GameSettings();
-    TRecords records = ReadRecords(settings);
-    change(records);
-    WriteRecords(settings, records);
-    settings.Save();
+    Update([&](TRecords& records, const TRecords&) { change(records); });
+}
+
+void RecordResumedCampaign(int kokka, int turns)
+{
+    Update([&](TRecords& records, const TRecords& stored) {
+        // An earlier version counted the turns in the records only.
+        const int played = turns >= 0 ? turns : stored.CurrentKokka == kokka ? stored.CurrentTurns : 0;
+        records.CampaignResumed(kokka, played);
+    });
 }

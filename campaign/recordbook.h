@@ -11,5 +11,12 @@ TRecords ReadRecords(const TSettings& settings);
 void WriteRecords(TSettings& settings, const TRecords& records);
 
 // Changes the game's stored records and saves them at once, so that a game
-// closed in the middle of a battle keeps what came before.
+// closed in the middle of a battle keeps what came before. The change is
+// made to the records as they stand in the file, under its lock: games
+// sharing the file add up their counts. The campaign under way is this
+// game's own, whatever another game plays meanwhile.
 void UpdateRecords(const std::function<void(TRecords&)>& change);
+
+// A campaign taken up again from the autosave with the turns it had played
+// (-1: a file of an earlier version, which did not keep them).
+void RecordResumedCampaign(int kokka, int turns);

@@ -4,6 +4,7 @@
 #include "campaign/form8.h"
 #include "campaign/frmwait.h"
 #include "campaign/mainwindow.h"
+#include "platform/appfolder.h"
 #include "platform/fonts.h"
 #include "platform/language.h"
 #include "presentation/imgfrm.h"
@@ -19,8 +20,7 @@ TWindowOnDemand<Tfrmwait> frmwait([]() -> Tfrmwait* { return new Tfrmwait; });
 
 void InitializeApplication()
 {
-    QApplication::setOrganizationName(QStringLiteral("Korvantis"));
-    QApplication::setApplicationName(QStringLiteral("Korvantis"));
+    NameApplication();
     // No display name: Qt would append it to every window title.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
     InstallFontSubstitutions();

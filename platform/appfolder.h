@@ -6,3 +6,21 @@
 // file are looked up there. Tests may point it elsewhere.
 QString ApplicationFolder();
 void SetApplicationFolder(const QString& folder);
+
+// Names the application for the system's folders. No organisation name:
+// with one, every folder below would be "Korvantis/Korvantis".
+void NameApplication();
+
+// Where the player's files live: the settings (~/.config/Korvantis,
+// %APPDATA%\Korvantis) and the autosave (~/.local/share/Korvantis,
+// %APPDATA%\Korvantis). The XDG variables are honoured.
+QString UserSettingsFolder();
+QString UserDataFolder();
+
+// The doubled folders of earlier versions (".../Korvantis/Korvantis").
+QString LegacySettingsFolder();
+QString LegacyDataFolder();
+
+// Moves a file left at its earlier place to its place now, unless a file
+// is there already. A file that cannot be moved stays where it is.
+void AdoptLegacyFile(const QString& legacyPath, const QString& path);

@@ -1,7 +1,11 @@
 #include "platform/helpfile.h"
 
-#include <QFile>
+#include "platform/safefile.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -98,15 +102,98 @@ bool HelpLayoutIsBounded(const QString& html)
 
 std::optional<QString> ReadHelpFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || file.size() > MaxHelpFileBytes)
+    const std::optional<QByteArray> read = ReadRegularFile(fileName, MaxHelpFileBytes);
+    if (!read)
         return std::nullopt;
-    const QByteArray bytes = file.read(MaxHelpFileBytes + 1);
+    const QByteArray& bytes = *read;
     if (bytes.isEmpty() || bytes.size() > MaxHelpFileBytes)
         return std::nullopt;
     QTextCodec* codec = QTextCodec::codecForHtml(bytes, QTextCodec::codecForName("UTF-8"));
     const QString html = codec->toUnicode(bytes);
-    if (!HelpLayoutIsBounded(html))
+    if (!HelpLayoutIsBounded(html) || !HelpWordsAreBounded(html))
         return std::nullopt;
     return html;
+}
+
+bool HelpWordsAreBounded(const QString& html)
+{
+    // The text as laid out, near enough: tags give no place to break.
+    QString text;
+    text.reserve(html.size());
+    qsizetype i = 0;
+    while (i < html.size()) {
+        const qsizetype open = html.indexOf(u'<', i);
+        text += QStringView(html).mid(i, (open < 0 ? html.size() : open) - i);
+        if (open < 0)
+            break;
+        if (html.mid(open, 4) == QLatin1String("<!--")) {
+            const qsizetype close = html.indexOf(QLatin1String("-->"), open + 4);
+            i = close < 0 ? html.size() : close + 3;
+            continue;
+        }
+        i = TagEnd(html, open);
+        for (const QLatin1String raw : {QLatin1String("script"), QLatin1String("style")}) {
+            if (html.mid(open + 1, raw.size()).compare(raw, Qt::CaseInsensitive) == 0) {
+                const qsizetype close = html.indexOf(QStringLiteral("</") + raw, i, Qt::CaseInsensitive);
+                i = close < 0 ? html.size() : close;
+            }
+        }
+    }
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    qsizetype previous = 0;
+    for (qsizetype at = lines.toNextBoundary(); at >= 0; at = lines.toNextBoundary()) {
+        qsizetype end = at;
+        while (end > previous && text.at(end - 1).isSpace())
+            --end;
+        if (end - previous > MaxHelpWordLength)
+            return false;
+        previous = at;
+    }
+    return true;
+}
+
+QString HelpFileInFolder(const QString& folder, const QUrl& url)
+{
+    QString path;
+    if (url.isLocalFile())
+        path = url.toLocalFile();
+    else if (url.scheme().isEmpty())
+        path = url.path();
+    else
+        return {};
+    if (path.isEmpty())
+        return {};
+    if (QDir::isRelativePath(path))
+        path = QDir(folder).filePath(path);
+    if (ExaminePath(path) != FileKind::Regular)
+        return {};
+    // Links included: what counts is where the file really is.
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (root.isEmpty() || !real.startsWith(root + u'/'))
+        return {};
+    return real;
+}
+
+std::optional<QByteArray> ReadHelpResource(const QString& folder, const QUrl& url)
+{
+    if (url.scheme() == QLatin1String("data")) {
+        const QByteArray encoded = url.toEncoded(QUrl::RemoveScheme);
+        const qsizetype comma = encoded.indexOf(',');
+        if (comma < 0)
+            return std::nullopt;
+        const QByteArray head = encoded.left(comma);
+        const QByteArray body = QByteArray::fromPercentEncoding(encoded.mid(comma + 1));
+        const QByteArray data = head.endsWith(";base64") ? QByteArray::fromBase64(body) : body;
+        if (data.size() > MaxHelpResourceBytes)
+            return std::nullopt;
+        return data;
+    }
+    const QString path = HelpFileInFolder(folder, url);
+    if (path.isEmpty())
+        return std::nullopt;
+    std::optional<QByteArray> bytes = ReadRegularFile(path, MaxHelpResourceBytes);
+    if (!bytes || bytes->size() > MaxHelpResourceBytes)
+        return std::nullopt;
+    return bytes;
 }

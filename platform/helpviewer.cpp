@@ -3,9 +3,12 @@
 #include "platform/formsupport.h"
 #include "platform/helpfile.h"
 
+#include <QBuffer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -15,8 +18,52 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+namespace {
+
+// Loads only what the help file's own folder holds, within the limits the
+// viewer lays out quickly: nothing of the system (/dev/zero), no FIFO, no
+// picture larger than MaxHelpImagePixels. A refusal is an empty value, not
+// an invalid one: the document would then open the file itself.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QString Folder;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        switch (type) {
+        case QTextDocument::HtmlResource: {
+            const QString path = HelpFileInFolder(Folder, name);
+            const std::optional<QString> html = path.isEmpty() ? std::nullopt : ReadHelpFile(path);
+            return html ? QVariant(*html) : QVariant(QString());
+        }
+        case QTextDocument::StyleSheetResource: {
+            const std::optional<QByteArray> bytes = ReadHelpResource(Folder, name);
+            return QVariant(bytes ? QString::fromUtf8(*bytes) : QString());
+        }
+        case QTextDocument::ImageResource: {
+            const std::optional<QByteArray> bytes = ReadHelpResource(Folder, name);
+            if (!bytes)
+                return QVariant(QImage());
+            QBuffer buffer;
+            buffer.setData(*bytes);
+            QImageReader reader(&buffer);
+            const QSize size = reader.size();
+            if (!size.isValid() || qint64(size.width()) * size.height() > MaxHelpImagePixels)
+                return QVariant(QImage());
+            return QVariant(reader.read());
+        }
+        default:
+            return QVariant(QByteArray());
+        }
+    }
+};
+
+} // namespace
+
 HelpViewer::HelpViewer(QWidget* parent)
-    : QWidget(parent, Qt::Window), Browser(new QTextBrowser(this)), HomeButton(new QPushButton(this)),
+    : QWidget(parent, Qt::Window), Browser(new HelpBrowser(this)), HomeButton(new QPushButton(this)),
       BackButton(new QPushButton(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
@@ -96,6 +143,7 @@ bool HelpViewer::ShowContext(const QString& fileName, int context)
         box.exec();
         return false;
     }
+    static_cast<HelpBrowser*>(Browser)->Folder = QFileInfo(fileName).absolutePath();
     Browser->setSearchPaths({QFileInfo(fileName).absolutePath()});
     Browser->setHtml(*html);
     Browser->clearHistory();

@@ -10,6 +10,8 @@
 namespace {
 
 const TTextSetting LanguageSetting{"general/language", "ja"};
+// Where earlier versions' files hold it, read back under another name.
+const TTextSetting LegacyLanguageSetting{"General/language", "ja"};
 
 Language Current = Language::Japanese;
 QTranslator* English = nullptr;
@@ -23,7 +25,9 @@ std::string TranslateForRules(const char* context, const char* source)
 
 Language LoadLanguage()
 {
-    return GameSettings().Value(LanguageSetting) == QStringLiteral("en") ? Language::English : Language::Japanese;
+    const TSettings& settings = GameSettings();
+    const TTextSetting& setting = settings.Contains(LanguageSetting.Key) ? LanguageSetting : LegacyLanguageSetting;
+    return settings.Value(setting) == QStringLiteral("en") ? Language::English : Language::Japanese;
 }
 
 void SaveLanguage(Language language)

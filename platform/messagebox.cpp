@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 
-QMessageBox::StandardButton Confirm(const QString& text)
+QMessageBox::StandardButton Confirm(const QString& text, QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MessageBox", "確認"), text, QMessageBox::NoButton,
                     DialogOwner());
@@ -14,7 +14,7 @@ QMessageBox::StandardButton Confirm(const QString& text)
     QPushButton* no = box.addButton(QCoreApplication::translate("MessageBox", "いいえ(&N)"), QMessageBox::NoRole);
     yes->setObjectName(QStringLiteral("Yes"));
     no->setObjectName(QStringLiteral("No"));
-    box.setDefaultButton(yes);
+    box.setDefaultButton(defaultButton == QMessageBox::No ? no : yes);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes ? QMessageBox::Yes : QMessageBox::No;

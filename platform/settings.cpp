@@ -1,13 +1,24 @@
 #include "platform/settings.h"
 
+#include "platform/appfolder.h"
+#include "platform/inifile.h"
+#include "platform/messagebox.h"
+#include "platform/safefile.h"
+
+#include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QLockFile>
+#include <QSaveFile>
 #include <memory>
 
 namespace {
+
+// Far more than the game ever writes; a larger file is not its settings.
+constexpr qint64 MaxFileBytes = 256 * 1024;
+
+// Another game holds the lock only while it writes a few hundred bytes.
+constexpr int LockWaitMs = 5000;
 
 std::unique_ptr<TSettings>& GameInstance()
 {
@@ -15,46 +26,91 @@ std::unique_ptr<TSettings>& GameInstance()
     return settings;
 }
 
+std::optional<QVariantMap> ReadValues(const QString& path)
+{
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, MaxFileBytes);
+    if (!bytes || bytes->size() > MaxFileBytes)
+        return std::nullopt;
+    return ParseIni(*bytes);
+}
+
+bool WriteValues(const QString& path, const QVariantMap& values)
+{
+    const QString target = WriteTarget(path);
+    if (target.isEmpty())
+        return false;
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray bytes = FormatIni(values);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString CannotSaveText()
+{
+    return QCoreApplication::translate("Settings",
+                                       "設定と戦績を保存できません。このまま遊べますが、変えた設定と今回の戦績は次回に引き継がれません。\n"
+                                       "保存先: %1");
+}
+
 } // namespace
 
 TSettings::TSettings(QString filePath) : Path(std::move(filePath)) {}
 
-QString TSettings::DefaultFilePath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/settings.ini");
-}
+QString TSettings::DefaultFilePath() { return QDir(UserSettingsFolder()).filePath(QStringLiteral("settings.ini")); }
 
 void TSettings::Load()
 {
-    Values.clear();
-    if (!QFileInfo::exists(Path))
-        return;
-    QSettings file(Path, QSettings::IniFormat);
+    Pending.clear();
     // A file we cannot trust in part is trusted in nothing.
-    if (file.status() != QSettings::NoError)
-        return;
-    for (const QString& key : file.allKeys())
-        Values.insert(key, file.value(key));
+    Values = ReadValues(Path).value_or(QVariantMap());
 }
 
 bool TSettings::Save()
 {
-    const QFileInfo info(Path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    const auto write = [this] {
-        QSettings file(Path, QSettings::IniFormat);
-        for (auto it = Values.cbegin(); it != Values.cend(); ++it)
-            file.setValue(it.key(), it.value());
-        file.sync();
-        return file.status();
-    };
-    QSettings::Status status = write();
-    // Writing merges into the file as it stands; a damaged one gives way to
-    // a new file instead.
-    if (status == QSettings::FormatError && QFile::remove(Path))
-        status = write();
-    return status == QSettings::NoError;
+    return Update([](TSettings&) {});
+}
+
+bool TSettings::Update(const std::function<void(TSettings&)>& change)
+{
+    bool changed = false;
+    bool saved = false;
+    const QString folder = QFileInfo(Path).absolutePath();
+    const QString lockPath = QDir(folder).filePath(QStringLiteral("settings.lock"));
+    // The lock file is refused like the settings file: a FIFO there would
+    // hold the game for ever.
+    if (QDir().mkpath(folder) && ExaminePath(lockPath) != FileKind::Other) {
+        QLockFile lock(lockPath);
+        if (lock.tryLock(LockWaitMs)) {
+            // A damaged file gives way to a new one.
+            QVariantMap current = ReadValues(Path).value_or(QVariantMap());
+            for (const QString& key : std::as_const(Pending))
+                current.insert(key, Values.value(key));
+            Values = std::move(current);
+            change(*this);
+            changed = true;
+            saved = WriteValues(Path, Values);
+            if (saved)
+                Pending.clear();
+        }
+    }
+    if (!changed)
+        change(*this);
+    if (!saved)
+        TellCannotSave();
+    return saved;
+}
+
+void TSettings::TellCannotSave()
+{
+    if (!Report || Told || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    Told = true;
+    Inform(CannotSaveText().arg(QDir::toNativeSeparators(Path)));
 }
 
 bool TSettings::Value(const TBoolSetting& setting) const
@@ -83,20 +139,29 @@ QString TSettings::Value(const TTextSetting& setting) const
     return value.typeId() == QMetaType::QString ? value.toString() : QString::fromUtf8(setting.Default);
 }
 
-void TSettings::SetValue(const TBoolSetting& setting, bool value) { Values.insert(QLatin1String(setting.Key), value); }
+bool TSettings::Contains(const char* key) const { return Values.contains(QLatin1String(key)); }
 
-void TSettings::SetValue(const TIntSetting& setting, int value) { Values.insert(QLatin1String(setting.Key), value); }
-
-void TSettings::SetValue(const TTextSetting& setting, const QString& value)
+void TSettings::Set(const char* key, const QVariant& value)
 {
-    Values.insert(QLatin1String(setting.Key), value);
+    const QString name = QLatin1String(key);
+    Values.insert(name, value);
+    Pending.insert(name);
 }
+
+void TSettings::SetValue(const TBoolSetting& setting, bool value) { Set(setting.Key, value); }
+
+void TSettings::SetValue(const TIntSetting& setting, int value) { Set(setting.Key, value); }
+
+void TSettings::SetValue(const TTextSetting& setting, const QString& value) { Set(setting.Key, value); }
 
 TSettings& GameSettings()
 {
     auto& settings = GameInstance();
     if (!settings) {
-        settings = std::make_unique<TSettings>(TSettings::DefaultFilePath());
+        const QString path = TSettings::DefaultFilePath();
+        AdoptLegacyFile(QDir(LegacySettingsFolder()).filePath(QStringLiteral("settings.ini")), path);
+        settings = std::make_unique<TSettings>(path);
+        settings->ReportFailures(true);
         settings->Load();
     }
     return *settings;
@@ -105,5 +170,6 @@ TSettings& GameSettings()
 void UseSettingsFile(const QString& filePath)
 {
     GameInstance() = std::make_unique<TSettings>(filePath);
+    GameInstance()->ReportFailures(true);
     GameInstance()->Load();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
+
+#include <functional>
 
 // One remembered value: its key in the settings file, its default, and what
 // counts as a valid value. A value that is missing or invalid in the file
@@ -26,6 +29,10 @@ struct TTextSetting {
 // The player's settings, kept in one file between runs. Reading never fails:
 // a missing, unreadable or corrupt file gives the defaults. Values set during
 // the run hold for the run, also when the file cannot be written.
+//
+// Several games may share the file. Every save takes a lock beside it, reads
+// the file as it stands and writes back only what this run changed, so that
+// nothing another game wrote meanwhile is lost.
 class TSettings {
 public:
     explicit TSettings(QString filePath);
@@ -37,20 +44,35 @@ public:
 
     // Forgets the values of this run and reads the file again.
     void Load();
-    // Writes every value; false when the file cannot be written.
+    // Writes what this run changed; false when the file cannot be written.
     bool Save();
+    // Reads the file afresh under the lock, lets `change` set values from
+    // what is there, and writes. Counts kept in the file grow this way
+    // without losing another game's. False when the file cannot be written
+    // (the change then holds for this run).
+    bool Update(const std::function<void(TSettings&)>& change);
+
+    // Tells the player, once per run, when the file cannot be written.
+    void ReportFailures(bool report) { Report = report; }
 
     bool Value(const TBoolSetting& setting) const;
     int Value(const TIntSetting& setting) const;
     QString Value(const TTextSetting& setting) const;
+    bool Contains(const char* key) const;
 
     void SetValue(const TBoolSetting& setting, bool value);
     void SetValue(const TIntSetting& setting, int value);
     void SetValue(const TTextSetting& setting, const QString& value);
 
 private:
+    void Set(const char* key, const QVariant& value);
+    void TellCannotSave();
+
     QString Path;
-    QVariantMap Values; // by key, as read from the file or set in this run
+    QVariantMap Values;    // by key, as read from the file or set in this run
+    QSet<QString> Pending; // set in this run and not yet in the file
+    bool Report = false;
+    bool Told = false;
 };
 
 // The game's settings, read from the user's config folder on first use.

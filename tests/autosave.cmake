@@ -6,3 +6,21 @@ if(TARGET test_autosave)
   target_compile_definitions(test_autosave PRIVATE
     KORVANTIS_AUTOSAVE_WRITER="$<TARGET_FILE:autosave_writer>")
 endif()
+
+# One run of the game, started by the tests of what is kept between runs.
+add_executable(persist_probe helpers/persist_probe.cpp ${KORVANTIS_RESOURCE_OBJECTS})
+target_link_libraries(persist_probe PRIVATE korvantis_ui)
+if(TARGET test_persistence)
+  add_dependencies(test_persistence persist_probe)
+  target_compile_definitions(test_persistence PRIVATE
+    KORVANTIS_PERSIST_PROBE="$<TARGET_FILE:persist_probe>")
+endif()
+
+# A game ended by closing its battle window, for the autosave test.
+add_executable(battle_closer helpers/battle_closer.cpp ${KORVANTIS_RESOURCE_OBJECTS})
+target_link_libraries(battle_closer PRIVATE korvantis_test_support)
+if(TARGET test_autosave)
+  add_dependencies(test_autosave battle_closer)
+  target_compile_definitions(test_autosave PRIVATE
+    KORVANTIS_BATTLE_CLOSER="$<TARGET_FILE:battle_closer>")
+endif()

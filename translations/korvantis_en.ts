@@ -895,6 +895,10 @@ Campaigns played here are not saved.</translation>
         <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
         <translation>color: white; font: bold 13px &quot;Liberation Serif&quot;;</translation>
     </message>
+    <message>
+        <source>中断した戦いの記録が残っています。新しく始めると、その記録は上書きされます。よろしいですか？</source>
+        <translation>An interrupted campaign is saved. Beginning a new one will overwrite it. Start a new campaign anyway?</translation>
+    </message>
 </context>
 <context>
     <name>TForm10</name>
@@ -1616,6 +1620,15 @@ Campaigns played here are not saved.</translation>
         <source>%1軍が我が領内に侵攻しつつあります!</source>
         <extracomment>%1 is the invading kingdom.</extracomment>
         <translation>The %1 army is invading our land!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>設定と戦績を保存できません。このまま遊べますが、変えた設定と今回の戦績は次回に引き継がれません。
+保存先: %1</source>
+        <translation>The settings and records cannot be saved. You can play on, but changed settings and this session&apos;s records will not be kept for the next time.
+Location: %1</translation>
     </message>
 </context>
 </TS>

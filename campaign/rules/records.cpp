@@ -16,6 +16,14 @@ void TRecords::CampaignStarted(int kokka)
     CurrentTurns = 0;
 }
 
+void TRecords::CampaignResumed(int kokka, int turns)
+{
+    if (!IsNation(kokka) || turns < 0)
+        return;
+    CurrentKokka = kokka;
+    CurrentTurns = turns;
+}
+
 void TRecords::TurnPlayed()
 {
     if (IsNation(CurrentKokka))

@@ -27,6 +27,9 @@ struct TRecords {
     int CurrentTurns = 0;
 
     void CampaignStarted(int kokka);
+    // A campaign taken up again from the autosave: not a new one; its turns
+    // go on from those it had played.
+    void CampaignResumed(int kokka, int turns);
     void TurnPlayed();
     // The end of the campaign under way; a second call for it counts nothing.
     void CampaignUnified();

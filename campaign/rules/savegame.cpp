@@ -3,8 +3,11 @@
 #include "campaign/rules/roster.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+
+std::int32_t CampaignTurns = 0;
 
 namespace {
 
@@ -65,6 +68,7 @@ std::optional<SavedCampaign> CaptureCampaign()
     SavedCampaign saved;
     saved.PlayerKokka = PlayerKokka;
     saved.RandomState = *random;
+    saved.Turns = CampaignTurns;
     for (int n = 0; n < KokkaCount; ++n) {
         if (!Kokka[n])
             return std::nullopt;
@@ -88,6 +92,8 @@ std::string ImpossibleState(const SavedCampaign& saved)
 {
     if (saved.PlayerKokka >= KokkaCount)
         return "no such player nation";
+    if (saved.Turns < -1 || saved.Turns > MaxSavedTurns)
+        return "turns out of range";
     std::set<std::pair<int, int>> serving;
     int territories = 0;
     int fallen = 0;
@@ -142,5 +148,6 @@ void RestoreCampaign(const SavedCampaign& saved)
         Kokka[n] = std::move(nation);
     }
     PlayerKokka = saved.PlayerKokka;
+    CampaignTurns = std::max(saved.Turns, 0);
     Rng().ImportState(saved.RandomState);
 }

@@ -31,8 +31,17 @@ struct SavedCampaign {
     std::array<SavedNation, KokkaCount> Nations;
     std::uint8_t PlayerKokka = 0;
     std::uint64_t RandomState = 0;
+    // Turns played since the campaign began; -1 in files of the first
+    // version, which did not keep them.
+    std::int32_t Turns = 0;
     bool operator==(const SavedCampaign&) const = default;
 };
+
+// Turns played in the running campaign, kept in the autosave so that a
+// resumed campaign counts its turns from its beginning.
+extern std::int32_t CampaignTurns;
+// More turns than any campaign lasts (each turn takes at least one battle).
+constexpr std::int32_t MaxSavedTurns = 1'000'000;
 
 // The running campaign as it stands. Nothing when there are no nations,
 // when a general cannot be traced to a roster slot, or while scripted
@@ -43,6 +52,6 @@ std::optional<SavedCampaign> CaptureCampaign();
 // empty string when it can. Only a state that passes may be restored.
 std::string ImpossibleState(const SavedCampaign& saved);
 
-// Replaces the nations, the player's nation and the generator's position
-// with the saved ones. Requires ImpossibleState(saved) to be empty.
+// Replaces the nations, the player's nation, the turns played and the
+// generator's position with the saved ones. Requires ImpossibleState(saved) to be empty.
 void RestoreCampaign(const SavedCampaign& saved);

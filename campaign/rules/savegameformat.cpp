@@ -115,6 +115,7 @@ std::vector<std::uint8_t> EncodeCampaign(const SavedCampaign& saved)
             body.Signed32(g.Shouki);
         }
     }
+    body.Signed32(std::max(saved.Turns, std::int32_t{0}));
     Writer file;
     file.Bytes.assign(std::begin(Magic), std::end(Magic));
     file.Unsigned(SaveFormatVersion, 2);
@@ -137,7 +138,7 @@ DecodedCampaign DecodeCampaign(std::span<const std::uint8_t> bytes)
     std::uint64_t size = 0;
     header.Unsigned(version, 2);
     header.Unsigned(size, 4);
-    if (version != SaveFormatVersion)
+    if (version != SaveFormatVersion && version != 1)
         return Refused(SaveFault::WrongVersion, "version " + std::to_string(version));
     const std::size_t available = bytes.size() - HeaderSize - ChecksumSize;
     if (size > available)
@@ -155,6 +156,9 @@ DecodedCampaign DecodeCampaign(std::span<const std::uint8_t> bytes)
     bool ok = in.Byte(saved.PlayerKokka) && in.Unsigned(saved.RandomState, 8);
     for (SavedNation& nation : saved.Nations)
         ok = ok && ReadNation(in, nation);
+    saved.Turns = -1;
+    if (version >= 2)
+        ok = ok && in.Signed32(saved.Turns) && saved.Turns >= 0;
     if (!ok || !in.AtEnd())
         return Refused(SaveFault::Malformed, "body does not match its layout");
     if (std::string why = ImpossibleState(saved); !why.empty())

@@ -22,8 +22,9 @@
 //       taken flags     one u8 (0 or 1) per slot
 //       generals        u8 count, then per general: home nation u8,
 //                       roster slot u8, level i32
+//     turns played   i32 (from version 2; files of version 1 are still read)
 //   CRC-32      u32 of every byte before it
-constexpr std::uint16_t SaveFormatVersion = 1;
+constexpr std::uint16_t SaveFormatVersion = 2;
 
 std::vector<std::uint8_t> EncodeCampaign(const SavedCampaign& saved);
 

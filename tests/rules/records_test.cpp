@@ -65,6 +65,26 @@ TEST(Records, FewestTurnsKeepsTheShortestUnification)
     }
 }
 
+// A resumed campaign is no new one, and its unification counts every turn
+// it took, before the break and after.
+TEST(Records, AResumedCampaignCountsOnFromItsTurns)
+{
+    TRecords records;
+    records.CampaignStarted(2);
+    records.CampaignStarted(0); // another campaign began meanwhile
+    records.CampaignResumed(2, 9);
+    records.TurnPlayed();
+    records.CampaignUnified();
+    EXPECT_EQ(records.TotalStarted(), 2);
+    EXPECT_EQ(records.Unified[2], 1);
+    EXPECT_EQ(records.FewestTurns, 10);
+
+    const TRecords before = records;
+    records.CampaignResumed(3, 1);  // no such nation
+    records.CampaignResumed(1, -1); // turns unknown
+    EXPECT_EQ(records, before);
+}
+
 TEST(Records, AnEndCountsOnceAndOnlyForACampaignUnderWay)
 {
     TRecords records = Campaign(1, 3, true);

@@ -188,7 +188,9 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryFieldAndTheSameDraws)
         PlayerKokka = c.Player;
         if (c.Turns > 0)
             PlayByHand(c.Turns, c.ShuFalls);
+        CampaignTurns = c.Turns;
         const SavedCampaign before = Captured();
+        EXPECT_EQ(before.Turns, c.Turns);
         ASSERT_EQ(ImpossibleState(before), "");
         std::vector<std::vector<std::string>> names;
         for (const auto& nation : Kokka) {
@@ -210,6 +212,7 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryFieldAndTheSameDraws)
         PlayerKokka = static_cast<std::uint8_t>((c.Player + 1) % 3);
         Rng().Seed(999);
         Rng().Script({1, 2});
+        CampaignTurns = 77;
         RestoreCampaign(*decoded.Campaign);
         EXPECT_EQ(Captured(), before);
         EXPECT_EQ(PlayerKokka, c.Player);
@@ -226,6 +229,38 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryFieldAndTheSameDraws)
         EXPECT_EQ(again, draws);
         RestoreCampaign(*decoded.Campaign);
         ExpectSoundCampaign(c.Name);
+    }
+}
+
+// Files of the first version have no turns at the end of the body; they are
+// read as before, with the turns unknown.
+TEST_F(SaveGameTest, FilesOfTheFirstVersionAreStillRead)
+{
+    PlayerKokka = 2;
+    PlayByHand(3, false);
+    CampaignTurns = 3;
+    const SavedCampaign now = Captured();
+    Bytes file = EncodeCampaign(now);
+    ASSERT_EQ(file[8], 2);
+    file.erase(file.end() - 8, file.end() - 4);
+    file[8] = 1;
+    Reseal(file);
+    const DecodedCampaign old = Decode(file);
+    ASSERT_TRUE(old.Campaign) << old.Detail;
+    SavedCampaign expected = now;
+    expected.Turns = -1;
+    EXPECT_EQ(*old.Campaign, expected);
+    // A first-version layout under the new version number is refused, and so
+    // are turns that no campaign can have played.
+    file[8] = 2;
+    Reseal(file);
+    EXPECT_EQ(Decode(file).Fault, SaveFault::Malformed);
+    for (const std::int32_t turns : {-1, MaxSavedTurns + 1}) {
+        Bytes bytes = EncodeCampaign(now);
+        for (int i = 0; i < 4; ++i)
+            bytes[bytes.size() - 8 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(turns) >> (8 * i));
+        Reseal(bytes);
+        EXPECT_NE(Decode(bytes).Fault, SaveFault::None) << turns;
     }
 }
 
@@ -327,7 +362,7 @@ TEST_F(SaveGameTest, DamagedFilesAreRefused)
     const std::size_t generalCount = firstTaken + MeiboSize;
     const Case cases[] = {
         {"another file's header", [](Bytes& f) { f[0] = 'X'; }, SaveFault::NotASave},
-        {"a later version", [](Bytes& f) { f[8] = 2; Reseal(f); }, SaveFault::WrongVersion},
+        {"a later version", [](Bytes& f) { f[8] = 3; Reseal(f); }, SaveFault::WrongVersion},
         {"version 0", [](Bytes& f) { f[8] = 0; Reseal(f); }, SaveFault::WrongVersion},
         {"one changed bit", [](Bytes& f) { f[30] ^= 0x10; }, SaveFault::WrongChecksum},
         {"a changed checksum", [](Bytes& f) { f.back() ^= 1; }, SaveFault::WrongChecksum},

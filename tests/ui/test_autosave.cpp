@@ -26,6 +26,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -33,6 +34,7 @@ namespace {
 const QString CannotRead = QStringLiteral("保存されていた戦いの記録が壊れているため、続きから始めることができません。");
 const QString CannotSave = QStringLiteral("戦いの記録を保存できません。");
 const QString OtherGame = QStringLiteral("別のKorvantisが起動しています。");
+const QString CannotSaveSettings = QStringLiteral("設定と戦績を保存できません。");
 
 // Points the autosave at a fresh folder for as long as it lives.
 class AutosaveFolderScope {
@@ -173,6 +175,13 @@ private slots:
 #endif
     void secondGameNeitherSavesNorResumes();
     void killedWriterLeavesPreviousOrNewFile();
+    void newCampaignAsksBeforeReplacingTheSavedOne();
+    void lockThatIsAFolderStopsSavingOnly();
+#ifdef Q_OS_UNIX
+    void onlyRegularFilesAreReplaced_data();
+    void onlyRegularFilesAreReplaced();
+#endif
+    void closingTheBattleWindowReleasesTheLock();
 
 private:
     Outcome Play(std::uint64_t seed, int kokka, int turnsBefore, int turnsAfter, bool interrupt);
@@ -528,7 +537,9 @@ void AutosaveTest::fullDiskKeepsPreviousAutosave()
     QCOMPARE(FileBytes(AutosavePath()), previous);
     // With room again the next turn saves, and nobody is told twice.
     player.PlayTurn();
-    QCOMPARE(player.InformTexts.size(), 1);
+    // The records could not be written either: said once too.
+    QCOMPARE(player.InformTexts.size(), 2);
+    QCOMPARE(Starting(player.InformTexts, CannotSaveSettings).size(), 1);
     if (!NotPlaying)
         QCOMPARE(*ReadAutosaveFile(AutosavePath()).Campaign, *CaptureCampaign());
 }
@@ -547,13 +558,15 @@ void AutosaveTest::secondGameNeitherSavesNorResumes()
     ScriptedPlayer player(3);
     player.MistakeRate = 0;
     Form1->show();
-    QVERIFY(Form1->R1->isVisible());
-    Form1->R1->trigger();
-    QVERIFY(NotPlaying);
-    QCOMPARE(player.InformTexts.size(), 1);
-    QVERIFY(player.InformTexts[0].startsWith(OtherGame));
+    // The item is not offered where it cannot work; the player hears why
+    // his campaign is not saved once it begins.
+    emit Form1->File1->aboutToShow();
+    QVERIFY(!Form1->R1->isVisible());
+    QVERIFY(player.InformTexts.isEmpty());
 
     player.NewGame(0);
+    QCOMPARE(player.InformTexts.size(), 1);
+    QVERIFY(player.InformTexts[0].startsWith(OtherGame));
     player.PlayTurn();
     QCOMPARE(FileBytes(AutosavePath()), saved);
     QCOMPARE(player.InformTexts.size(), 1);
@@ -612,6 +625,167 @@ void AutosaveTest::killedWriterLeavesPreviousOrNewFile()
     { CampaignAutosave owner; }
     const QStringList left = QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, QStringList{QStringLiteral("autosave.dat")});
+#endif
+}
+
+void AutosaveTest::newCampaignAsksBeforeReplacingTheSavedOne()
+{
+    AutosaveFolderScope folder;
+    const QByteArray saved = FreshSave(2, 77);
+    WriteBytes(AutosavePath(), saved);
+    GameFixture game;
+    Form1->show();
+    {
+        // Escape, then Return: the default answer keeps the saved campaign.
+        ModalDriver driver;
+        QStringList texts, defaults;
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
+            driver.Expect([&, key](QWidget* modal) -> std::function<void()> {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box || modal->objectName() != QLatin1String("ConfirmBox"))
+                    return {};
+                texts << box->text();
+                defaults << (box->defaultButton() ? box->defaultButton()->objectName() : QString());
+                return [modal, key] { QTest::keyClick(modal, key); };
+            });
+        driver.SetFallback([](QWidget* modal) -> std::function<void()> {
+            return [modal] { modal->close(); };
+        });
+        Form1->S1->trigger();
+        Form1->S1->trigger();
+        QCOMPARE(texts, QStringList(2, QStringLiteral("中断した戦いの記録が残っています。"
+                                                      "新しく始めると、その記録は上書きされます。よろしいですか？")));
+        QCOMPARE(defaults, (QStringList{QStringLiteral("No"), QStringLiteral("No")}));
+        QCOMPARE(driver.Log.size(), 2);
+    }
+    QVERIFY(NotPlaying);
+    QCOMPARE(FileBytes(AutosavePath()), saved);
+    emit Form1->File1->aboutToShow();
+    QVERIFY(Form1->R1->isVisible() && Form1->R1->isEnabled());
+
+    // Yes: the kingdom is chosen and the new campaign takes the file's place.
+    {
+        ScriptedPlayer player(4);
+        player.NewGame(0);
+    }
+    QVERIFY(!NotPlaying);
+    QCOMPARE(ReadAutosaveFile(AutosavePath()).Campaign->PlayerKokka, 0);
+    // A running campaign asks only whether to start over.
+    ModalDriver driver;
+    QStringList texts;
+    driver.Expect([&](QWidget* modal) -> std::function<void()> {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return {};
+        texts << box->text();
+        return [modal] { QTest::keyClick(modal, Qt::Key_Escape); };
+    });
+    Form1->S1->trigger();
+    QCOMPARE(texts, QStringList{QStringLiteral("最初からやり直します。よろしいですか？")});
+    QVERIFY(!NotPlaying);
+}
+
+void AutosaveTest::lockThatIsAFolderStopsSavingOnly()
+{
+    AutosaveFolderScope folder;
+    const QByteArray saved = FreshSave(1, 33);
+    WriteBytes(AutosavePath(), saved);
+    const QString lock = QDir(folder.Path()).filePath(QStringLiteral("autosave.lock"));
+    QVERIFY(QDir().mkdir(lock));
+
+    GameFixture game;
+    ScriptedPlayer player(3);
+    player.MistakeRate = 0;
+    Form1->show();
+    emit Form1->File1->aboutToShow();
+    QVERIFY(Form1->R1->isVisible() && Form1->R1->isEnabled());
+    // No other game is running: the campaign resumes...
+    Form1->R1->trigger();
+    QVERIFY(!NotPlaying);
+    QCOMPARE(PlayerKokka, 1);
+    // ...but cannot be saved, and the player is told at the first save.
+    player.PlayTurn();
+    player.PlayTurn();
+    QCOMPARE(player.InformTexts.size(), 1);
+    QVERIFY2(player.InformTexts[0].startsWith(CannotSave), qPrintable(player.InformTexts[0]));
+    QCOMPARE(FileBytes(AutosavePath()), saved);
+    QVERIFY(QFileInfo(lock).isDir());
+}
+
+#ifdef Q_OS_UNIX
+void AutosaveTest::onlyRegularFilesAreReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"FIFO", "folder", "dangling link", "link to a device", "link to a regular file"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void AutosaveTest::onlyRegularFilesAreReplaced()
+{
+    QFETCH(QString, kind);
+    AutosaveFolderScope folder;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("autosave.dat"));
+    const QString path = AutosavePath();
+    const QByteArray previous = FreshSave(2, 5);
+    if (kind == QLatin1String("FIFO"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == QLatin1String("dangling link"))
+        QVERIFY(QFile::link(target, path));
+    else if (kind == QLatin1String("link to a device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    else {
+        WriteBytes(target, previous);
+        QVERIFY(QFile::link(target, path));
+    }
+    const auto same = [&] {
+        const QFileInfo info(path);
+        struct stat st {};
+        if (kind == QLatin1String("FIFO"))
+            return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+        if (kind == QLatin1String("folder"))
+            return info.isDir() && QDir(path).isEmpty();
+        if (kind == QLatin1String("dangling link"))
+            return info.isSymLink() && !QFileInfo::exists(target);
+        return info.isSymLink() && ::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode);
+    };
+
+    GameFixture game;
+    ScriptedPlayer player(2);
+    player.MistakeRate = 0;
+    player.NewGame(0);
+    player.PlayTurn();
+    if (kind == QLatin1String("link to a regular file")) {
+        // Written through the link, which stays a link.
+        QVERIFY(player.InformTexts.isEmpty());
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+        if (!NotPlaying)
+            QCOMPARE(*ReadAutosaveFile(path).Campaign, *CaptureCampaign());
+        return;
+    }
+    QVERIFY2(same(), qPrintable(kind));
+    QCOMPARE(player.InformTexts.size(), 1);
+    QVERIFY(player.InformTexts[0].startsWith(CannotSave));
+    QVERIFY(!ReadAutosaveFile(path).Campaign);
+}
+#endif
+
+void AutosaveTest::closingTheBattleWindowReleasesTheLock()
+{
+#ifndef KORVANTIS_BATTLE_CLOSER
+    QSKIP("the battle closer is not built");
+#else
+    QTemporaryDir folder;
+    QProcess game;
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(QStringLiteral(KORVANTIS_BATTLE_CLOSER), {folder.path()});
+    QVERIFY(game.waitForFinished(300000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("autosave.lock"))));
 #endif
 }
 

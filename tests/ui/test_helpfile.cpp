@@ -2,14 +2,22 @@
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
 #include "platform/helpfile.h"
+#include "platform/random.h"
 #include "support/gamefixture.h"
 #include "support/modaldriver.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -34,6 +42,8 @@ QByteArray Paragraphs(qint64 bytes)
 // Opens the help through the main window's menu with `content` as the help
 // file. Returns the error box's text, or an empty string when the viewer
 // opened; `shown` gets the viewer's text.
+QString OpenHelpIn(const QString& folder, QString* shown = nullptr, QTextBrowser** browser = nullptr);
+
 QString OpenHelp(const QByteArray& content, QString* shown = nullptr)
 {
     QTemporaryDir dir;
@@ -41,9 +51,22 @@ QString OpenHelp(const QByteArray& content, QString* shown = nullptr)
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write the help file");
     file.close();
+    return OpenHelpIn(dir.path(), shown);
+}
 
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The help file in `folder`, opened from the main window's menu. With
+// `browser`, the viewer stays open for the caller to look into.
+QString OpenHelpIn(const QString& folder, QString* shown, QTextBrowser** browser)
+{
     const QString gameFolder = ApplicationFolder();
-    SetApplicationFolder(dir.path());
+    SetApplicationFolder(folder);
     ModalDriver driver;
     QString error;
     driver.Expect(AcceptMessageBox(QStringLiteral("HelpErrorBox"), error));
@@ -54,7 +77,10 @@ QString OpenHelp(const QByteArray& content, QString* shown = nullptr)
     if (viewer && viewer->isVisible()) {
         if (shown)
             *shown = Child<QTextBrowser>(viewer, QStringLiteral("HelpBrowser"))->toPlainText();
-        viewer->close();
+        if (browser)
+            *browser = Child<QTextBrowser>(viewer, QStringLiteral("HelpBrowser"));
+        else
+            viewer->close();
     }
     return error;
 }
@@ -88,6 +114,16 @@ private slots:
             << Page({}, QByteArray("<p>本文<br><img src=\"x.png\">").repeated(5000)) << false;
         QTest::newRow("many closed divs, one after another")
             << Page({}, QByteArray("<div>本文</div><!-- <div> -->").repeated(5000)) << false;
+        // Words without a place to break take the layout a time that grows
+        // with their square; tags inside a word do not break it.
+        const QByteArray word(MaxHelpWordLength, 'a');
+        QTest::newRow("a word at the length limit") << Page({}, "<p>" + word + " " + word + "</p>") << false;
+        QTest::newRow("a word one past the length limit") << Page({}, "<p>" + word + "a</p>") << true;
+        QTest::newRow("a long word split by tags") << Page({}, "<p>" + word + "<b>a</b></p>") << true;
+        QTest::newRow("a 1 MB word") << Page({}, "<p>" + QByteArray(MaxHelpFileBytes - 100, 'a') + "</p>") << true;
+        QTest::newRow("Japanese text without spaces, 1 MB")
+            << Page({}, "<p>" + QByteArray("本文").repeated(static_cast<int>(MaxHelpFileBytes / 7)) + "</p>") << false;
+        QTest::newRow("a long word in a comment") << Page("<style>p { }</style>", "<!--" + word + word + "--><p>本文</p>") << false;
     }
 
     void FilesTooLargeOrTooDeepAreRefusedWithTheUsualError()
@@ -105,6 +141,85 @@ private slots:
         QVERIFY(viewer);
         QVERIFY(!viewer->isVisible());
     }
+
+#ifdef Q_OS_UNIX
+    // Opening a FIFO waits for a writer that never comes.
+    void HelpFileThatIsNoRegularFileIsRefusedAtOnce()
+    {
+        GameFixture game;
+        Form1->show();
+        QTemporaryDir dir;
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("Korvantis.hlp"))).constData(), 0600), 0);
+        QCOMPARE(OpenHelpIn(dir.path()), QStringLiteral("ヘルプファイル \"Korvantis.hlp\" を開けません。"));
+        QVERIFY(QDir(dir.path()).remove(QStringLiteral("Korvantis.hlp")));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Korvantis.hlp")));
+        QCOMPARE(OpenHelpIn(dir.path()), QStringLiteral("ヘルプファイル \"Korvantis.hlp\" を開けません。"));
+    }
+
+    void OnlyRegularFilesInTheHelpFolderAreLoaded_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("a picture beside the help file") << QStringLiteral("small.png") << true;
+        QTest::newRow("a picture in a folder below") << QStringLiteral("pictures/small.png") << true;
+        QTest::newRow("a picture outside the folder") << QStringLiteral("../outside.png") << false;
+        QTest::newRow("an absolute path outside") << QStringLiteral("OUTSIDE") << false;
+        QTest::newRow("a link out of the folder") << QStringLiteral("link.png") << false;
+        QTest::newRow("a FIFO") << QStringLiteral("pipe.png") << false;
+        QTest::newRow("a folder") << QStringLiteral("pictures") << false;
+        QTest::newRow("a picture over the size limit") << QStringLiteral("large.png") << false;
+        QTest::newRow("a picture over the pixel limit") << QStringLiteral("wide.png") << false;
+        QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero") << false;
+        QTest::newRow("file:///dev/zero") << QStringLiteral("file:///dev/zero") << false;
+    }
+
+    void OnlyRegularFilesInTheHelpFolderAreLoaded()
+    {
+        QFETCH(QString, reference);
+        QFETCH(bool, loaded);
+        QTemporaryDir top;
+        const QString folder = top.filePath(QStringLiteral("help"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/pictures")));
+        QImage small(4, 4, QImage::Format_RGB32);
+        small.fill(Qt::red);
+        QVERIFY(small.save(folder + QStringLiteral("/small.png")));
+        QVERIFY(small.save(folder + QStringLiteral("/pictures/small.png")));
+        QVERIFY(small.save(top.filePath(QStringLiteral("outside.png"))));
+        QVERIFY(QFile::link(top.filePath(QStringLiteral("outside.png")), folder + QStringLiteral("/link.png")));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.png")).constData(), 0600), 0);
+        // Noise does not compress: the file is as large as its pixels.
+        QImage large(1000, 400, QImage::Format_RGB32);
+        GameRandom noise(1);
+        for (int y = 0; y < large.height(); ++y)
+            for (int x = 0; x < large.width(); ++x)
+                large.setPixel(x, y, static_cast<QRgb>(noise.Draw(1 << 24)));
+        QVERIFY(large.save(folder + QStringLiteral("/large.png")));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/large.png")).size() > MaxHelpResourceBytes);
+        QImage wide(5000, 4000, QImage::Format_Mono);
+        wide.fill(0);
+        QVERIFY(wide.save(folder + QStringLiteral("/wide.png")));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/wide.png")).size() < MaxHelpResourceBytes);
+        if (reference == QLatin1String("OUTSIDE"))
+            reference = top.filePath(QStringLiteral("outside.png"));
+        WriteFile(folder + QStringLiteral("/Korvantis.hlp"),
+                  Page("<link rel=\"stylesheet\" href=\"" + reference.toUtf8() + "\">",
+                       "<p>本文</p><img src=\"" + reference.toUtf8() + "\">"));
+
+        GameFixture game;
+        Form1->show();
+        QTextBrowser* browser = nullptr;
+        const QString error = OpenHelpIn(folder, nullptr, &browser);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(browser);
+        const QUrl url(reference);
+        const QVariant image = browser->loadResource(QTextDocument::ImageResource, url);
+        QCOMPARE(image.isValid() && !image.value<QImage>().isNull(), loaded);
+        // A picture is text to a style sheet; the limits on size stay.
+        const QVariant sheet = browser->loadResource(QTextDocument::StyleSheetResource, url);
+        QCOMPARE(!sheet.toString().isEmpty(), loaded || reference.endsWith(QLatin1String("wide.png")));
+        browser->window()->close();
+    }
+#endif
 
     void TextIsReadInTheCharacterSetTheFileDeclares_data()
     {

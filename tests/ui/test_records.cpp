@@ -13,6 +13,7 @@
 #include "support/scriptedplayer.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -77,6 +78,7 @@ class RecordsTest : public QObject {
     Q_OBJECT
 private slots:
     void CampaignsThatUnifyAndFallAddUpAndResetClears();
+    void ClearingDefaultsToNo();
 };
 
 void RecordsTest::CampaignsThatUnifyAndFallAddUpAndResetClears()
@@ -157,6 +159,35 @@ void RecordsTest::CampaignsThatUnifyAndFallAddUpAndResetClears()
     TSettings cleared(GameSettings().FilePath());
     cleared.Load();
     QCOMPARE(ReadRecords(cleared), TRecords());
+}
+
+// Return on the question keeps the records: clearing them cannot be undone.
+void RecordsTest::ClearingDefaultsToNo()
+{
+    GameFixture game;
+    UpdateRecords([](TRecords& records) {
+        records.CampaignStarted(1);
+        records.CampaignUnified();
+    });
+    const TRecords before = ReadRecords(GameSettings());
+    ModalDriver driver;
+    QString defaultButton;
+    driver.Expect(ClickIn(QStringLiteral("FrmSenseki"), QStringLiteral("ResetBtn")));
+    driver.Expect([&](QWidget* modal) -> std::function<void()> {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box || modal->objectName() != QLatin1String("ConfirmBox"))
+            return {};
+        defaultButton = box->defaultButton() ? box->defaultButton()->objectName() : QString();
+        return [modal] { QTest::keyClick(modal, Qt::Key_Return); };
+    });
+    driver.Expect(ClickIn(QStringLiteral("FrmSenseki"), QStringLiteral("OKButton")));
+    Form1->Records1->trigger();
+    QCOMPARE(driver.Pending(), std::size_t(0));
+    QCOMPARE(defaultButton, QStringLiteral("No"));
+    TSettings stored(GameSettings().FilePath());
+    stored.Load();
+    QCOMPARE(ReadRecords(stored), before);
+    QCOMPARE(before.TotalUnified(), 1);
 }
 
 QTEST_MAIN(RecordsTest)

@@ -1,0 +1,105 @@
+// One run of the game for the tests of what is kept between runs: it starts
+// the game's windows with the player's own folders (the test points HOME
+// and the XDG variables elsewhere), does what it is told and ends. Every
+// message box is answered with its default button and its text printed.
+//
+//   persist_probe menu ACTION...   triggers the main window's actions
+//   persist_probe state            prints the settings, records and files
+//   persist_probe records N        begins N campaigns in the records, one by one
+//   persist_probe resume           chooses 続きから and prints the records
+
+#include "campaign/autosave.h"
+#include "campaign/mainwindow.h"
+#include "campaign/recordbook.h"
+#include "campaign/rules/kokka.h"
+#include "campaign/startup.h"
+#include "platform/language.h"
+#include "platform/settings.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+void Print(const QString& line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void PrintState()
+{
+    const TRecords records = ReadRecords(GameSettings());
+    Print(QStringLiteral("language=%1").arg(CurrentLanguage() == Language::English ? "en" : "ja"));
+    Print(QStringLiteral("bgm=%1").arg(Form1->BGM1->isChecked() ? 1 : 0));
+    int volume = -1;
+    const QList<QAction*> volumes = Form1->Volume1->actions();
+    for (int i = 0; i < volumes.size(); ++i)
+        volume = volumes[i]->isChecked() ? i : volume;
+    Print(QStringLiteral("volume=%1").arg(volume));
+    const QAction* paces[] = {Form1->PaceStandard, Form1->PaceFast, Form1->PaceFastest};
+    for (int i = 0; i < 3; ++i)
+        if (paces[i]->isChecked())
+            Print(QStringLiteral("pace=%1").arg(i));
+    Print(QStringLiteral("started=%1,%2,%3")
+              .arg(records.Started[0])
+              .arg(records.Started[1])
+              .arg(records.Started[2]));
+    Print(QStringLiteral("currentTurns=%1").arg(records.CurrentTurns));
+    Form1->File1->aboutToShow();
+    Print(QStringLiteral("resume=%1").arg(Form1->R1->isVisible() ? 1 : 0));
+    Print(QStringLiteral("settingsFile=%1").arg(GameSettings().FilePath()));
+    Print(QStringLiteral("autosaveFile=%1").arg(AutosavePath()));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return 2;
+    // Answers every message box, printing it.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Print(QStringLiteral("message: ") + box->text().replace(u'\n', u' '));
+            if (QAbstractButton* button = box->defaultButton())
+                button->click();
+            else
+                box->reject();
+        }
+    });
+    answer.start(20);
+
+    InitializeApplication();
+    CreateGameWindows();
+    const QString command = args.first();
+    if (command == QLatin1String("menu")) {
+        for (const QString& name : args.mid(1)) {
+            auto* action = Form1->findChild<QAction*>(name);
+            if (!action)
+                return 3;
+            action->trigger();
+        }
+    } else if (command == QLatin1String("state")) {
+        PrintState();
+    } else if (command == QLatin1String("records")) {
+        const int count = args.value(1).toInt();
+        for (int i = 0; i < count; ++i)
+            UpdateRecords([i](TRecords& records) { records.CampaignStarted(i % TRecords::Nations); });
+    } else if (command == QLatin1String("resume")) {
+        Form1->R1->trigger();
+        PrintState();
+    } else {
+        return 2;
+    }
+    DestroyGameWindows();
+    return 0;
+}

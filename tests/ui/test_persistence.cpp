@@ -1,0 +1,369 @@
+// What one run of the game keeps and the next one reads: each test starts
+// real game processes (persist_probe) one after another, or side by side,
+// on a home folder of its own.
+#include "campaign/rules/crc32.h"
+#include "campaign/rules/kokka.h"
+#include "campaign/rules/savegame.h"
+#include "campaign/rules/savegameformat.h"
+#include "platform/random.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+const QString CannotSaveSettings = QStringLiteral("message: 設定と戦績を保存できません。");
+
+class Home {
+public:
+    QString Config() const { return Dir.filePath(QStringLiteral("config")); }
+    QString Data() const { return Dir.filePath(QStringLiteral("data")); }
+    QString SettingsFile() const { return Config() + QStringLiteral("/Korvantis/settings.ini"); }
+    QString AutosaveFile() const { return Data() + QStringLiteral("/Korvantis/autosave.dat"); }
+
+    QString Runtime() const
+    {
+        const QString path = Dir.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+
+    QProcess* Start(const QStringList& args)
+    {
+        auto* probe = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), Dir.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Config());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), Data());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime());
+        probe->setProcessEnvironment(env);
+        probe->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe->start(QStringLiteral(KORVANTIS_PERSIST_PROBE), args);
+        return probe;
+    }
+
+    // Runs one game to its end; its output lines. A game that hangs is
+    // killed and fails the test.
+    QStringList Run(const QStringList& args)
+    {
+        std::unique_ptr<QProcess> probe(Start(args));
+        return Finish(*probe);
+    }
+
+    static QStringList Finish(QProcess& probe)
+    {
+        if (!probe.waitForFinished(120000)) {
+            probe.kill();
+            probe.waitForFinished();
+            qWarning("the game never finished: %s", qPrintable(probe.arguments().join(u' ')));
+            return {QStringLiteral("hung")};
+        }
+        QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            lines << QStringLiteral("exit %1").arg(probe.exitCode());
+        return lines;
+    }
+
+private:
+    QTemporaryDir Dir;
+};
+
+QStringList Messages(const QStringList& lines)
+{
+    QStringList found;
+    for (const QString& line : lines)
+        if (line.startsWith(QLatin1String("message: ")) || line == QLatin1String("hung") || line.startsWith(QLatin1String("exit ")))
+            found << line;
+    return found;
+}
+
+QString ValueOf(const QStringList& lines, const QString& key)
+{
+    for (const QString& line : lines)
+        if (line.startsWith(key + u'='))
+            return line.mid(key.size() + 1);
+    return QStringLiteral("(missing)");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Reseal(QByteArray& file)
+{
+    const auto body = static_cast<quint32>(file.size() - 14 - 4);
+    for (int i = 0; i < 4; ++i)
+        file[10 + i] = static_cast<char>(body >> (8 * i));
+    const quint32 crc = Crc32(std::span(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                                        static_cast<std::size_t>(file.size() - 4)));
+    for (int i = 0; i < 4; ++i)
+        file[file.size() - 4 + i] = static_cast<char>(crc >> (8 * i));
+}
+
+// The autosave of a campaign as it stands at the start, for nation `kokka`:
+// of the first version (no turns at the end of the body), or with `turns`.
+QByteArray SaveFile(int kokka, std::optional<std::int32_t> turns)
+{
+    Rng().Seed(42);
+    CreateKokka();
+    PlayerKokka = static_cast<std::uint8_t>(kokka);
+    const std::vector<std::uint8_t> bytes = EncodeCampaign(*CaptureCampaign());
+    QByteArray file(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    if (file[8] == 2)
+        file.remove(file.size() - 8, 4);
+    file[8] = 1;
+    if (turns) {
+        file[8] = 2;
+        QByteArray field(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            field[i] = static_cast<char>(static_cast<quint32>(*turns) >> (8 * i));
+        file.insert(file.size() - 4, field);
+    }
+    Reseal(file);
+    return file;
+}
+
+#ifdef Q_OS_UNIX
+enum class Kind { Fifo, Folder, DanglingLink, LinkToDevice, LinkToFile };
+
+void Make(Kind kind, const QString& path, const QString& elsewhere)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    switch (kind) {
+    case Kind::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Kind::Folder:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    case Kind::DanglingLink:
+        QVERIFY(QFile::link(elsewhere, path));
+        break;
+    case Kind::LinkToDevice:
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        break;
+    case Kind::LinkToFile:
+        WriteFile(elsewhere, "[sound]\nvolume=1\n");
+        QVERIFY(QFile::link(elsewhere, path));
+        break;
+    }
+}
+
+// Whether the thing at `path` is still what Make put there.
+bool Unchanged(Kind kind, const QString& path, const QString& elsewhere)
+{
+    const QFileInfo info(path);
+    struct stat st {};
+    switch (kind) {
+    case Kind::Fifo:
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+    case Kind::Folder:
+        return info.isDir() && !info.isSymLink() && QDir(path).isEmpty();
+    case Kind::DanglingLink:
+        return info.isSymLink() && !QFileInfo::exists(elsewhere);
+    case Kind::LinkToDevice:
+        return info.isSymLink() && ::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode);
+    case Kind::LinkToFile:
+        return info.isSymLink() && info.symLinkTarget() == elsewhere;
+    }
+    return false;
+}
+#endif
+
+} // namespace
+
+class PersistenceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void MenuChoicesAndLanguageAreKeptForTheNextRun();
+    void FilesLiveInOneFolderNamedAfterTheGame();
+    void FilesLeftByEarlierVersionsAreStillRead();
+    void CampaignsBegunByTwoGamesAtOnceAllCount();
+    void ResumingIsNoNewCampaignAndKeepsItsTurns_data();
+    void ResumingIsNoNewCampaignAndKeepsItsTurns();
+    void UnwritableSettingsAreToldOncePerRun();
+#ifdef Q_OS_UNIX
+    void SpecialFilesAreNeitherReplacedNorWaitedOn_data();
+    void SpecialFilesAreNeitherReplacedNorWaitedOn();
+#endif
+};
+
+void PersistenceTest::MenuChoicesAndLanguageAreKeptForTheNextRun()
+{
+    Home home;
+    QCOMPARE(Messages(home.Run({QStringLiteral("menu"), QStringLiteral("English1"), QStringLiteral("BGM1"),
+                                QStringLiteral("VolumeStep4"), QStringLiteral("PaceFastest")})),
+             QStringList());
+    QStringList state = home.Run({QStringLiteral("state")});
+    QCOMPARE(Messages(state), QStringList());
+    QCOMPARE(ValueOf(state, QStringLiteral("language")), QStringLiteral("en"));
+    QCOMPARE(ValueOf(state, QStringLiteral("bgm")), QStringLiteral("0"));
+    QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("4"));
+    QCOMPARE(ValueOf(state, QStringLiteral("pace")), QStringLiteral("2"));
+
+    // And back: a later run changes one value and keeps the others.
+    home.Run({QStringLiteral("menu"), QStringLiteral("Japanese1"), QStringLiteral("PaceFast")});
+    state = home.Run({QStringLiteral("state")});
+    QCOMPARE(ValueOf(state, QStringLiteral("language")), QStringLiteral("ja"));
+    QCOMPARE(ValueOf(state, QStringLiteral("bgm")), QStringLiteral("0"));
+    QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("4"));
+    QCOMPARE(ValueOf(state, QStringLiteral("pace")), QStringLiteral("1"));
+}
+
+void PersistenceTest::FilesLiveInOneFolderNamedAfterTheGame()
+{
+    Home home;
+    const QStringList state = home.Run({QStringLiteral("state")});
+    QCOMPARE(ValueOf(state, QStringLiteral("settingsFile")), home.SettingsFile());
+    QCOMPARE(ValueOf(state, QStringLiteral("autosaveFile")), home.AutosaveFile());
+    home.Run({QStringLiteral("menu"), QStringLiteral("BGM1")});
+    QVERIFY(QFileInfo(home.SettingsFile()).isFile());
+}
+
+void PersistenceTest::FilesLeftByEarlierVersionsAreStillRead()
+{
+    Home home;
+    WriteFile(home.Config() + QStringLiteral("/Korvantis/Korvantis/settings.ini"),
+              "[%General]\nlanguage=en\n\n[records]\nstarted1=3\n\n[sound]\nvolume=1\n");
+    WriteFile(home.Data() + QStringLiteral("/Korvantis/Korvantis/autosave.dat"), SaveFile(2, std::nullopt));
+    for (int run = 0; run < 2; ++run) {
+        const QStringList state = home.Run({QStringLiteral("state")});
+        QCOMPARE(Messages(state), QStringList());
+        QCOMPARE(ValueOf(state, QStringLiteral("language")), QStringLiteral("en"));
+        QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("1"));
+        QCOMPARE(ValueOf(state, QStringLiteral("started")), QStringLiteral("0,3,0"));
+        QCOMPARE(ValueOf(state, QStringLiteral("resume")), QStringLiteral("1"));
+    }
+    QVERIFY(QFileInfo(home.SettingsFile()).isFile());
+    QVERIFY(QFileInfo(home.AutosaveFile()).isFile());
+}
+
+void PersistenceTest::CampaignsBegunByTwoGamesAtOnceAllCount()
+{
+    Home home;
+    constexpr int each = 60;
+    std::unique_ptr<QProcess> first(home.Start({QStringLiteral("records"), QString::number(each)}));
+    std::unique_ptr<QProcess> second(home.Start({QStringLiteral("records"), QString::number(each)}));
+    QCOMPARE(Messages(Home::Finish(*first)), QStringList());
+    QCOMPARE(Messages(Home::Finish(*second)), QStringList());
+    const QStringList started = ValueOf(home.Run({QStringLiteral("state")}), QStringLiteral("started")).split(u',');
+    QCOMPARE(started, (QStringList{QString::number(2 * each / 3), QString::number(2 * each / 3),
+                                   QString::number(2 * each / 3)}));
+}
+
+void PersistenceTest::ResumingIsNoNewCampaignAndKeepsItsTurns_data()
+{
+    QTest::addColumn<bool>("firstVersion");
+    QTest::newRow("a save that keeps its turns") << false;
+    QTest::newRow("a save of the first version") << true;
+}
+
+void PersistenceTest::ResumingIsNoNewCampaignAndKeepsItsTurns()
+{
+    QFETCH(bool, firstVersion);
+    Home home;
+    // 呉's campaign, 7 turns in; the first version kept the turns in the records only.
+    WriteFile(home.SettingsFile(), "[records]\nstarted1=2\ncurrentKokka=1\ncurrentTurns=7\n");
+    WriteFile(home.AutosaveFile(), SaveFile(1, firstVersion ? std::nullopt : std::optional<std::int32_t>(7)));
+    if (!firstVersion) // the records may since have seen another campaign
+        WriteFile(home.SettingsFile(), "[records]\nstarted1=2\nstarted0=1\ncurrentKokka=0\ncurrentTurns=2\n");
+    const QString before = ValueOf(home.Run({QStringLiteral("state")}), QStringLiteral("started"));
+    const QStringList resumed = home.Run({QStringLiteral("resume")});
+    QCOMPARE(Messages(resumed), QStringList());
+    QCOMPARE(ValueOf(resumed, QStringLiteral("started")), before);
+    QCOMPARE(ValueOf(resumed, QStringLiteral("currentTurns")), QStringLiteral("7"));
+    const QStringList next = home.Run({QStringLiteral("state")});
+    QCOMPARE(ValueOf(next, QStringLiteral("started")), before);
+    QCOMPARE(ValueOf(next, QStringLiteral("currentTurns")), QStringLiteral("7"));
+}
+
+void PersistenceTest::UnwritableSettingsAreToldOncePerRun()
+{
+    Home home;
+    // A file where the folder should be stops even the superuser.
+    WriteFile(home.Config() + QStringLiteral("/Korvantis"), "not a folder");
+    const QStringList lines = home.Run({QStringLiteral("menu"), QStringLiteral("BGM1"), QStringLiteral("VolumeStep4"),
+                                        QStringLiteral("English1")});
+    const QStringList messages = Messages(lines);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(CannotSaveSettings), qPrintable(messages[0]));
+    // The choices still held for that run: the message came in Japanese,
+    // before English was chosen.
+    QVERIFY(messages[0].contains(QDir::toNativeSeparators(home.SettingsFile())));
+}
+
+#ifdef Q_OS_UNIX
+void PersistenceTest::SpecialFilesAreNeitherReplacedNorWaitedOn_data()
+{
+    QTest::addColumn<QString>("file"); // settings.ini, settings.lock or autosave.lock
+    QTest::addColumn<int>("kindNumber");
+    const struct {
+        const char* Name;
+        Kind What;
+    } kinds[] = {{"FIFO", Kind::Fifo},
+                 {"folder", Kind::Folder},
+                 {"dangling link", Kind::DanglingLink},
+                 {"link to a device", Kind::LinkToDevice}};
+    for (const char* file : {"settings.ini", "settings.lock", "autosave.lock"})
+        for (const auto& kind : kinds)
+            QTest::addRow("%s is a %s", file, kind.Name) << QString::fromLatin1(file) << static_cast<int>(kind.What);
+    QTest::addRow("settings.ini is a link to a regular file") << QStringLiteral("settings.ini") << static_cast<int>(Kind::LinkToFile);
+}
+
+void PersistenceTest::SpecialFilesAreNeitherReplacedNorWaitedOn()
+{
+    QFETCH(QString, file);
+    QFETCH(int, kindNumber);
+    const Kind kind = static_cast<Kind>(kindNumber);
+    Home home;
+    const QString folder = file.startsWith(QLatin1String("autosave")) ? QFileInfo(home.AutosaveFile()).path()
+                                                                      : QFileInfo(home.SettingsFile()).path();
+    const QString path = folder + u'/' + file;
+    const QString elsewhere = home.Config() + QStringLiteral("/elsewhere/settings.ini");
+    Make(kind, path, elsewhere);
+
+    const QStringList lines = home.Run({QStringLiteral("menu"), QStringLiteral("BGM1"), QStringLiteral("VolumeStep4")});
+    QVERIFY2(Unchanged(kind, path, elsewhere), qPrintable(path));
+    const QStringList messages = Messages(lines);
+    if (kind == Kind::LinkToFile) {
+        // Written through the link, which stays.
+        QCOMPARE(messages, QStringList());
+        QVERIFY(ReadFile(elsewhere).contains("bgm=false"));
+        const QStringList state = home.Run({QStringLiteral("state")});
+        QCOMPARE(ValueOf(state, QStringLiteral("bgm")), QStringLiteral("0"));
+        QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("4"));
+    } else if (file.startsWith(QLatin1String("settings"))) {
+        // Refused, and said once.
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(CannotSaveSettings), qPrintable(messages[0]));
+    } else {
+        // The autosave's lock stops only the autosave; the settings are kept.
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(ValueOf(home.Run({QStringLiteral("state")}), QStringLiteral("volume")), QStringLiteral("4"));
+    }
+}
+
+#endif
+
+QTEST_MAIN(PersistenceTest)
+#include "test_persistence.moc"
