@@ -1,8 +1,9 @@
 #include "platform/helpfile.h"
 
+#include "platform/htmltext.h"
+
 #include <QFile>
 #include <QStringList>
-#include <QTextCodec>
 
 #include <algorithm>
 
@@ -104,8 +105,7 @@ std::optional<QString> ReadHelpFile(const QString& fileName)
     const QByteArray bytes = file.read(MaxHelpFileBytes + 1);
     if (bytes.isEmpty() || bytes.size() > MaxHelpFileBytes)
         return std::nullopt;
-    QTextCodec* codec = QTextCodec::codecForHtml(bytes, QTextCodec::codecForName("UTF-8"));
-    const QString html = codec->toUnicode(bytes);
+    const QString html = DecodeHtmlText(bytes);
     if (!HelpLayoutIsBounded(html))
         return std::nullopt;
     return html;

@@ -9,7 +9,8 @@ gtest_discover_tests(balance_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 12
 
 function(add_balance_cli_test name mode args)
   add_test(NAME balance_cli_${name}
-    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:korvantis-balance> -DMODE=${mode} "-DARGS=${args}" ${ARGN}
+    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:korvantis-balance> "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+            -DMODE=${mode} "-DARGS=${args}" ${ARGN}
             -P ${BALANCE_DIR}/test/check_cli.cmake)
 endfunction()
 
