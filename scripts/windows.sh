@@ -4,6 +4,7 @@
 # balance tool and the tests with MinGW-w64, runs the tests under Wine and
 # writes Korvantis-<version>-win64.zip. Usage: bash scripts/windows.sh
 # Environment: KORVANTIS_WIN_BUILD (build folder, default build-win),
+# KORVANTIS_QT_PREFIX (a Qt for Windows to use instead of building one),
 # KORVANTIS_SCREENSHOTS (folder for the desktop check's screenshots).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,7 +54,10 @@ fi
 step "Qt for Windows"
 mkdir -p "$build"
 qt_started=$SECONDS
-if ! qt_prefix=$(bash scripts/build-qt-windows.sh 2>"$build/qt-build.log"); then
+# KORVANTIS_QT_PREFIX names a Qt for Windows built elsewhere.
+if [[ -n "${KORVANTIS_QT_PREFIX:-}" ]]; then
+  qt_prefix=$KORVANTIS_QT_PREFIX
+elif ! qt_prefix=$(bash scripts/build-qt-windows.sh 2>"$build/qt-build.log"); then
   tail -n 40 "$build/qt-build.log" >&2
   echo "Building Qt for Windows failed; the whole log is $build/qt-build.log" >&2
   exit 1
