@@ -12,6 +12,10 @@
 #include <QApplication>
 #include <QIcon>
 
+#ifdef Q_OS_WIN
+#include "platform/fonts_win.h"
+#endif
+
 TForm1* Form1 = nullptr;
 TWindowOnDemand<TForm8> Form8([]() -> TForm8* { return new TForm8; });
 Timgfrm* imgfrm = nullptr;
@@ -23,6 +27,9 @@ void InitializeApplication()
     NameApplication();
     // No display name: Qt would append it to every window title.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+#ifdef Q_OS_WIN
+    LoadBundledFonts();
+#endif
     InstallFontSubstitutions();
     ApplyLanguage(LoadLanguage());
 }

@@ -1,12 +1,12 @@
 #include "platform/helpfile.h"
 
+#include "platform/htmltext.h"
 #include "platform/safefile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTextBoundaryFinder>
-#include <QTextCodec>
 
 #include <algorithm>
 
@@ -108,8 +108,7 @@ std::optional<QString> ReadHelpFile(const QString& fileName)
     const QByteArray& bytes = *read;
     if (bytes.isEmpty() || bytes.size() > MaxHelpFileBytes)
         return std::nullopt;
-    QTextCodec* codec = QTextCodec::codecForHtml(bytes, QTextCodec::codecForName("UTF-8"));
-    const QString html = codec->toUnicode(bytes);
+    const QString html = DecodeHtmlText(bytes);
     if (!HelpLayoutIsBounded(html) || !HelpWordsAreBounded(html))
         return std::nullopt;
     return html;

@@ -2,8 +2,12 @@
 
 #include "campaign/gamestate.h"
 #include "platform/appfolder.h"
-#include "presentation/fluidsynthplayer.h"
 #include "presentation/silentplayer.h"
+#ifdef Q_OS_WIN
+#include "presentation/mcimidiplayer_win.h"
+#else
+#include "presentation/fluidsynthplayer.h"
+#endif
 
 #include <QApplication>
 #include <QFileInfo>
@@ -17,7 +21,15 @@ MusicPlayerFactory& PlayerFactory()
     return factory;
 }
 
-std::unique_ptr<TMusicPlayer> MakeGamePlayer() { return std::make_unique<TFluidSynthPlayer>(); }
+// Windows has its own MIDI sequencer; elsewhere FluidSynth plays the music.
+std::unique_ptr<TMusicPlayer> MakeGamePlayer()
+{
+#ifdef Q_OS_WIN
+    return std::make_unique<TMciMidiPlayer>();
+#else
+    return std::make_unique<TFluidSynthPlayer>();
+#endif
+}
 
 // The synthesiser's gain per volume step. Step 3 is the game's original
 // loudness; the loudest keeps the peaks of "main.mid" below full scale.

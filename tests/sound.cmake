@@ -1,5 +1,9 @@
 # Music through private PipeWire and PulseAudio servers. Timing-sensitive on
 # a loaded machine, so it runs alone.
+if(WIN32)
+  add_skipped_test(test_sound_servers "PipeWire and PulseAudio are Linux sound servers")
+  return()
+endif()
 add_library(korvantis_sound_support STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/sound/privatesoundserver.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/sound/recordinganalysis.cpp)

@@ -16,9 +16,23 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
+
+// Why permission bits cannot keep this process out, or null when they can:
+// the superuser reads and writes everything, and on Windows they only set
+// the read-only attribute, which folders ignore and which never stops reading.
+const char* PermissionsDoNotApply()
+{
+#ifdef Q_OS_UNIX
+    return geteuid() == 0 ? "the superuser reads and writes every file" : nullptr;
+#else
+    return "Windows has no permission bits that keep the owner out";
+#endif
+}
 
 const TBoolSetting Flag{"test/flag", true};
 const TIntSetting Number{"test/number", 2, 0, 4};
@@ -147,8 +161,8 @@ void SettingsTest::UnwritableFolderKeepsTheValuesForTheRun_data()
 void SettingsTest::UnwritableFolderKeepsTheValuesForTheRun()
 {
     QFETCH(bool, readOnlyFolder);
-    if (readOnlyFolder && geteuid() == 0)
-        QSKIP("the superuser writes into read-only folders");
+    if (readOnlyFolder && PermissionsDoNotApply())
+        QSKIP(PermissionsDoNotApply());
     QTemporaryDir dir;
     QString path;
     if (readOnlyFolder) {
@@ -175,8 +189,8 @@ void SettingsTest::UnwritableFolderKeepsTheValuesForTheRun()
 
 void SettingsTest::UnreadableFileReadsAsDefaults()
 {
-    if (geteuid() == 0)
-        QSKIP("the superuser reads every file");
+    if (PermissionsDoNotApply())
+        QSKIP(PermissionsDoNotApply());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("settings.ini"));
     WriteFile(path, "[test]\nnumber=4\n");

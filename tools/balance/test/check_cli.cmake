@@ -1,13 +1,16 @@
 # Runs korvantis-balance as a user would and checks what it prints.
 #   cmake -DTOOL=<exe> -DMODE=<same|differ|bad|help|json|lost_output|advise> -DARGS=a|b [-DARGS2=c|d]
-#         [-DEXPECT=regex] -P check_cli.cmake
+#         [-DEXPECT=regex] [-DEMULATOR=<runner>] -P check_cli.cmake
 # Argument lists use | between arguments. EXPECT, for bad command lines, is
 # what standard error must say.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 string(REPLACE "|" ";" ARGS2 "${ARGS2}")
 
+# EMULATOR runs a cross-built tool (Wine for Windows), whose lines end in CR LF.
 function(run_tool out err code)
-  execute_process(COMMAND ${TOOL} ${ARGN} OUTPUT_VARIABLE o ERROR_VARIABLE e RESULT_VARIABLE c)
+  execute_process(COMMAND ${EMULATOR} ${TOOL} ${ARGN} OUTPUT_VARIABLE o ERROR_VARIABLE e RESULT_VARIABLE c)
+  string(REPLACE "\r\n" "\n" o "${o}")
+  string(REPLACE "\r\n" "\n" e "${e}")
   set(${out} "${o}" PARENT_SCOPE)
   set(${err} "${e}" PARENT_SCOPE)
   set(${code} "${c}" PARENT_SCOPE)

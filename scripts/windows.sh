@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Korvantis for Windows, built on Debian: installs what is missing, builds Qt
+# for Windows once (cached outside the checkout), cross-builds the game, the
+# balance tool and the tests with MinGW-w64, runs the tests under Wine and
+# writes Korvantis-<version>-win64.zip. Usage: bash scripts/windows.sh
+# Environment: KORVANTIS_WIN_BUILD (build folder, default build-win),
+# KORVANTIS_QT_PREFIX (a Qt for Windows to use instead of building one),
+# KORVANTIS_SCREENSHOTS (folder for the desktop check's screenshots).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${KORVANTIS_WIN_BUILD:-$root/build-win}
+started=$SECONDS
+
+step() { echo "== $* ($((SECONDS - started)) s)"; }
+
+# --- Packages ---------------------------------------------------------------
+step "packages"
+bash scripts/install-deps.sh
+windows_packages=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
+  wine wine64 ninja-build dpkg-dev libgtest-dev
+  fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2
+  xvfb xauth openbox xdotool x11-utils imagemagick zip unzip
+)
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+missing=()
+for p in "${windows_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+# Qt for Windows is built from Debian's own qtbase source package.
+src_list=/etc/apt/sources.list.d/korvantis-src.sources
+need_update=0
+if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src ' /etc/apt/sources.list; then
+  "${sudo_cmd[@]}" tee "$src_list" >/dev/null <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  need_update=1
+fi
+if ((${#missing[@]})) || ((need_update)); then
+  echo "Installing: ${missing[*]:-} (sources: $src_list)"
+  "${sudo_cmd[@]}" apt-get update -qq
+  if ((${#missing[@]})); then
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+fi
+
+# --- Qt for Windows ---------------------------------------------------------
+step "Qt for Windows"
+mkdir -p "$build"
+qt_started=$SECONDS
+# KORVANTIS_QT_PREFIX names a Qt for Windows built elsewhere.
+if [[ -n "${KORVANTIS_QT_PREFIX:-}" ]]; then
+  qt_prefix=$KORVANTIS_QT_PREFIX
+elif ! qt_prefix=$(bash scripts/build-qt-windows.sh 2>"$build/qt-build.log"); then
+  tail -n 40 "$build/qt-build.log" >&2
+  echo "Building Qt for Windows failed; the whole log is $build/qt-build.log" >&2
+  exit 1
+fi
+echo "Qt for Windows: $qt_prefix ($((SECONDS - qt_started)) s)"
+
+# --- Wine -------------------------------------------------------------------
+# Every Windows program of this build runs through build-win/wine-run: a Wine
+# prefix of its own whose user folder has a non-ASCII name, no sound drivers
+# (the tests play no music aloud), and none of this machine's fonts, as on a
+# Windows without Japanese fonts: only those the game brings.
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+pthread_runtime=/usr/x86_64-w64-mingw32/lib
+mkdir -p "$build/wine-fontconfig"
+cat >"$build/wine-fontconfig/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><cachedir>$build/wine-fontconfig/cache</cachedir></fontconfig>
+EOF
+cat >"$build/wine-run" <<EOF
+#!/usr/bin/env bash
+# Runs a Windows program of this build under Wine (written by scripts/windows.sh).
+export WINEPREFIX="\${KORVANTIS_WINEPREFIX:-$build/wine}"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d"
+export WINEPATH="\${KORVANTIS_WINEPATH-$(winpath "$qt_prefix/bin");$(winpath "$mingw_runtime");$(winpath "$pthread_runtime")}"
+export FONTCONFIG_FILE="$build/wine-fontconfig/fonts.conf"
+export USER=山田
+exec /usr/lib/wine/wine64 "\$@"
+EOF
+chmod +x "$build/wine-run"
+export WINEPREFIX=$build/wine
+if [[ ! -f "$WINEPREFIX/.korvantis-ready" ]]; then
+  step "Wine prefix"
+  rm -rf "$WINEPREFIX"
+  "$build/wine-run" wineboot -i >/dev/null 2>&1
+  touch "$WINEPREFIX/.korvantis-ready"
+fi
+# One Wine server for all the tests, ended when the script ends.
+WINEDEBUG=-all /usr/lib/wine/wineserver64 -p
+trap 'WINEPREFIX=$build/wine /usr/lib/wine/wineserver64 -k 2>/dev/null || true' EXIT
+
+# --- Build ------------------------------------------------------------------
+step "build"
+cmake -S . -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run" >"$build/configure.log" \
+  || { cat "$build/configure.log"; exit 1; }
+build_started=$SECONDS
+cmake --build "$build" -j"$(nproc)"
+echo "Cross-build: $((SECONDS - build_started)) s"
+
+# --- Tests under Wine -------------------------------------------------------
+step "tests under Wine"
+tests_started=$SECONDS
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+echo "Tests under Wine: $((SECONDS - tests_started)) s"
+
+# --- The zip ----------------------------------------------------------------
+step "package"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+zip_path=$root/Korvantis-$version-win64.zip
+bash scripts/package-windows.sh "$build" "$qt_prefix" "$zip_path"
+
+# --- The packaged game on a Wine desktop -------------------------------------
+step "desktop check"
+bash tests/windows/desktop_check.sh "$zip_path" "$build/wine-run"
+
+step "done: $zip_path ($(du -k "$zip_path" | cut -f1) KB)"
