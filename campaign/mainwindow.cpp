@@ -5,6 +5,7 @@
 #include "campaign/frmsenseki.h"
 #include "campaign/gamesettings.h"
 #include "campaign/gamestate.h"
+#include "campaign/guide.h"
 #include "campaign/notices.h"
 #include "campaign/recordbook.h"
 #include "campaign/rules/kokka.h"
@@ -71,6 +72,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
     AddLanguageMenu();
+    InstallGuide(*this);
 
     FormCreate();
     Saves = std::make_unique<CampaignAutosave>();
@@ -240,6 +242,7 @@ void TForm1::ShowCampaign()
     NotPlaying = false;
     UpdateRecords([](TRecords& records) { records.CampaignStarted(PlayerKokka); });
     imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
+    GuideCampaignStarted();
 }
 
 void TForm1::UpdateResumeItem()
@@ -260,6 +263,7 @@ void TForm1::RefreshPanel()
         countries[n]->setText(tr("%1ｶ国").arg(country));
         generals[n]->setText(tr("%1将").arg(nation ? nation->BushouCount() : 0));
     }
+    RefreshGuide();
 }
 
 void TForm1::Info1Click() { ShowBushouList(0); }
@@ -292,6 +296,7 @@ void TForm1::ApplyStoredSettings()
     const int pace = settings.Value(BattlePaceSetting);
     PaceSteps()[pace]->setChecked(true);
     SetBattlePace(static_cast<TBattlePace>(pace));
+    ApplyGuideSetting();
 }
 
 void TForm1::VolumeClick(int step)

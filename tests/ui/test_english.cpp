@@ -110,7 +110,8 @@ std::map<Key, Translation> ReadTranslations(const QString& fileName)
         else if (xml.name() == QLatin1String("translation")) {
             Translation t;
             t.Type = xml.attributes().value(QLatin1String("type")).toString();
-            t.Text = xml.readElementText();
+            // Numerus forms are child elements; their texts count together.
+            t.Text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages[{context, source}] = t;
         }
     }
