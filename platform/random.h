@@ -78,5 +78,40 @@ private:
 // The game-wide instance, seeded once when the main window is created.
 GameRandom& Rng();
 
+// Another source of draws for the rules, e.g. one that walks through every
+// outcome of a draw instead of picking one.
+class TRandomSource {
+public:
+    virtual int Draw(int n) = 0;
+
+protected:
+    ~TRandomSource() = default;
+};
+
+namespace randomdetail {
+inline thread_local TRandomSource* Redirect = nullptr;
+}
+
+// While one lives, Random() on this thread draws from `source` and the game's
+// generator is left alone. Scopes nest; the previous source comes back.
+class TRandomRedirect {
+public:
+    explicit TRandomRedirect(TRandomSource& source) : Previous(randomdetail::Redirect)
+    {
+        randomdetail::Redirect = &source;
+    }
+    ~TRandomRedirect() { randomdetail::Redirect = Previous; }
+    TRandomRedirect(const TRandomRedirect&) = delete;
+    TRandomRedirect& operator=(const TRandomRedirect&) = delete;
+
+private:
+    TRandomSource* Previous;
+};
+
 // One draw from the game-wide generator: 0 .. n-1.
-inline int Random(int n) { return Rng().Draw(n); }
+inline int Random(int n)
+{
+    if (TRandomSource* source = randomdetail::Redirect) [[unlikely]]
+        return source->Draw(n);
+    return Rng().Draw(n);
+}

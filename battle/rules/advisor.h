@@ -2,13 +2,19 @@
 
 #include "battle/rules/duel.h"
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 // The chances of one choice, from side 1's view.
 struct TDuelChances {
     double Win = 0;
     double Draw = 0;
     double Loss = 0;
+
+    // 2 for a win, 1 for a draw.
+    double Points() const { return 2 * Win + Draw; }
 };
 
 // What the player's two choices promise at this moment of a duel: 出陣 now,
@@ -22,3 +28,42 @@ struct TDuelAdvice {
 
 // Advice for the duel as it stands, while side 1 may choose.
 TDuelAdvice AdviseDuel(const TDuel& duel);
+
+// A duel position as the board shows it to side 1, for people who study the
+// game: own luck numbers, number cards, troops and steps; the opponent's
+// luck numbers and troops (he has not deployed yet); both generals.
+struct TDuelPosition {
+    std::vector<int> OwnLuck;
+    std::vector<int> OwnCards;
+    int OwnTroops = 0;
+    int OwnSteps = 0;
+    TDuelGeneral Own;
+    std::vector<int> OppLuck;
+    int OppTroops = 0;
+    TDuelGeneral Opp;
+};
+
+// Empty when the position can occur on the board, else what is wrong.
+std::string PositionError(const TDuelPosition& position);
+// The duel standing at a valid position.
+TDuel DuelAt(const TDuelPosition& position);
+
+// Keeps what it has worked out about one duel, so that asking again later
+// in the same duel (side 2 unchanged, side 1 further on) costs next to
+// nothing.
+class TDuelAdvisor {
+public:
+    TDuelAdvisor();
+    ~TDuelAdvisor();
+    TDuelAdvisor(const TDuelAdvisor&) = delete;
+    TDuelAdvisor& operator=(const TDuelAdvisor&) = delete;
+
+    TDuelAdvice Advise(const TDuel& duel);
+    // The chances when side 1 deploys exactly while its value is below
+    // `fate` (0: stops now; 10: deploys as long as it can).
+    TDuelChances StopAtFate(const TDuel& duel, int fate);
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> Impl;
+};

@@ -1,0 +1,324 @@
+#include "battle/rules/advisor.h"
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Draws for the duel engine from a generator of the test's own.
+class TSeededDraws final : public TRandomSource {
+public:
+    explicit TSeededDraws(std::uint64_t seed) : Generator(seed) {}
+    int Draw(int n) override
+    {
+        ++Count;
+        return Generator.Draw(n);
+    }
+    long Count = 0;
+
+private:
+    GameRandom Generator;
+};
+
+struct TTally {
+    long Won = 0;
+    long Drawn = 0;
+    long Lost = 0;
+
+    void Add(const TDuelOutcome& outcome)
+    {
+        if (outcome.Drawn())
+            ++Drawn;
+        else if (outcome.Code1 == CodeWon)
+            ++Won;
+        else
+            ++Lost;
+    }
+};
+
+// Every share within three standard errors of its exact chance; a chance of
+// exactly 0 or 1 must be met exactly.
+void ExpectWithin3Se(const TDuelChances& exact, const TTally& tally, long duels, const std::string& what)
+{
+    const auto check = [&](double p, long count, const char* name) {
+        const double share = static_cast<double>(count) / static_cast<double>(duels);
+        const double se = std::sqrt(p * (1 - p) / static_cast<double>(duels));
+        EXPECT_LE(std::abs(share - p), 3 * se) << what << ' ' << name << ": exact " << p << ", played " << share;
+    };
+    check(exact.Win, tally.Won, "win");
+    check(exact.Draw, tally.Drawn, "draw");
+    check(exact.Loss, tally.Lost, "loss");
+}
+
+void ExpectSumsToOne(const TDuelChances& c, const std::string& what)
+{
+    EXPECT_NEAR(c.Win + c.Draw + c.Loss, 1.0, 1e-12) << what;
+    EXPECT_GE(c.Win, 0.0) << what;
+    EXPECT_GE(c.Draw, 0.0) << what;
+    EXPECT_GE(c.Loss, 0.0) << what;
+}
+
+TDuelPosition Position(std::vector<int> ownLuck, std::vector<int> ownCards, int ownTroops, int ownSteps,
+                       TDuelGeneral own, std::vector<int> oppLuck, int oppTroops, TDuelGeneral opp)
+{
+    return {std::move(ownLuck), std::move(ownCards), ownTroops, ownSteps, own, std::move(oppLuck), oppTroops, opp};
+}
+
+struct TCase {
+    const char* Name;
+    TDuelPosition Position;
+    long Duels;
+};
+
+constexpr long Million = 1'000'000;
+
+// Positions covering every special card and the edges of the rules.
+const std::vector<TCase>& Cases()
+{
+    static const std::vector<TCase> cases = {
+        {"number cards only", Position({3, 7}, {5, 6}, 2, 2, {3, false}, {2, 9}, 3, {4, false}), Million},
+        {"天命 at eight luck numbers",
+         Position({1, 2, 3, 4, 5, 6, 7, 8}, {4}, 3, 1, {6, true}, {1, 2, 3, 4, 5, 6, 7, 9}, 3, {6, false}), Million},
+        {"level 1 facing 討伐 and 逆賊", Position({6}, {2}, 2, 1, {1, false}, {5}, 3, {1, false}), Million},
+        {"一騎討 by either side, equal largest luck", Position({2, 9}, {7}, 3, 1, {2, false}, {9, 4}, 3, {5, false}),
+         Million},
+        {"天子奉戴 on the first step", Position({1, 5, 8}, {}, 3, 0, {4, false}, {2, 6}, 2, {3, false}), Million},
+        {"troops at 1 against a ruler", Position({4, 8}, {3}, 1, 1, {2, false}, {1, 3, 7, 9}, 4, {5, true}), Million},
+        {"the fifth step", Position({2, 5, 7}, {1, 9, 4, 3}, 2, 4, {3, false}, {6, 8}, 2, {2, false}), Million},
+        {"five steps made", Position({2, 5, 7}, {1, 9, 4, 3, 5}, 1, 5, {3, false}, {6, 8}, 2, {2, false}), Million},
+        {"no troops left", Position({5}, {2, 2}, 0, 2, {2, false}, {3, 4, 9}, 3, {3, false}), Million},
+        {"a ruler against a general", Position({3, 6}, {8}, 4, 1, {3, true}, {1, 4, 7}, 3, {3, false}), Million},
+        {"level 6 against a level-6 ruler",
+         Position({1, 2, 4, 5, 7, 8}, {5}, 3, 1, {6, false}, {2, 3, 5, 6, 8, 9}, 4, {6, true}), Million},
+        {"level 6 against level 6, first choice",
+         Position({1, 2, 3, 4, 5, 6}, {3}, 2, 1, {6, false}, {4, 5, 6, 7, 8, 9}, 3, {6, false}), Million},
+    };
+    return cases;
+}
+
+// The duel engine plays on from the position: 出陣 at once, or one more card
+// and then whatever the advisor says at every later choice.
+TTally PlaySortie(const TDuel& start, long duels, std::uint64_t seed)
+{
+    TSeededDraws draws(seed);
+    TRandomRedirect redirect(draws);
+    TTally tally;
+    for (long i = 0; i < duels; ++i) {
+        TDuel duel = start;
+        tally.Add(duel.Sortie());
+    }
+    return tally;
+}
+
+TTally PlayDeploy(const TDuel& start, long duels, std::uint64_t seed, TDuelAdvisor& advisor)
+{
+    TSeededDraws draws(seed);
+    TRandomRedirect redirect(draws);
+    TTally tally;
+    for (long i = 0; i < duels; ++i) {
+        TDuel duel = start;
+        duel.DeployStep(1);
+        while (duel.Side1CanDeploy() && advisor.Advise(duel).DeployIsBest)
+            duel.DeployStep(1);
+        tally.Add(duel.Sortie());
+    }
+    return tally;
+}
+
+} // namespace
+
+TEST(DuelAdvisor, PositionsTableCoversEveryCase)
+{
+    for (const TCase& c : Cases())
+        EXPECT_EQ(PositionError(c.Position), "") << c.Name;
+}
+
+class DuelAdvisorAgainstEngine : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(DuelAdvisorAgainstEngine, ExactChancesMatchPlayedDuels)
+{
+    const TCase& c = Cases()[GetParam()];
+    const TDuel start = DuelAt(c.Position);
+    TDuelAdvisor advisor;
+    const TDuelAdvice advice = advisor.Advise(start);
+    ExpectSumsToOne(advice.Sortie, std::string(c.Name) + " 出陣");
+    ExpectWithin3Se(advice.Sortie, PlaySortie(start, c.Duels, 1000 + GetParam()), c.Duels,
+                    std::string(c.Name) + " 出陣");
+    ASSERT_EQ(advice.Deploy.has_value(), start.Side1CanDeploy()) << c.Name;
+    if (!advice.Deploy)
+        return;
+    ExpectSumsToOne(*advice.Deploy, std::string(c.Name) + " 布陣");
+    EXPECT_EQ(advice.DeployIsBest, advice.Deploy->Points() > advice.Sortie.Points()) << c.Name;
+    ExpectWithin3Se(*advice.Deploy, PlayDeploy(start, c.Duels, 2000 + GetParam(), advisor), c.Duels,
+                    std::string(c.Name) + " 布陣");
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, DuelAdvisorAgainstEngine, testing::Range<std::size_t>(0, Cases().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return "Position" + std::to_string(info.param);
+                         });
+
+// Random positions as the engine deals them: set-up, side 1's first step,
+// then a few more by a simple rule.
+std::vector<TDuel> RandomPositions(int count, std::uint64_t seed)
+{
+    TSeededDraws draws(seed);
+    TRandomRedirect redirect(draws);
+    GameRandom pick(seed + 1);
+    std::vector<TDuel> duels;
+    while (static_cast<int>(duels.size()) < count) {
+        const TDuelGeneral own(pick.Draw(6) + 1, pick.Draw(4) == 0);
+        const TDuelGeneral opp(pick.Draw(6) + 1, pick.Draw(4) == 0);
+        TDuel duel;
+        duel.Setup(own, opp);
+        duel.DeployStep(1);
+        const int more = pick.Draw(3);
+        for (int i = 0; i < more && duel.Side1CanDeploy(); ++i)
+            duel.DeployStep(1);
+        if (duel.Side1CanDeploy())
+            duels.push_back(duel);
+    }
+    return duels;
+}
+
+TEST(DuelAdvisor, BestChoiceScoresAtLeastEveryFixedFate)
+{
+    TDuelAdvisor advisor;
+    int deployBest = 0;
+    for (const TDuel& duel : RandomPositions(150, 77)) {
+        const TDuelAdvice advice = advisor.Advise(duel);
+        ASSERT_TRUE(advice.Deploy);
+        ExpectSumsToOne(advice.Sortie, "random 出陣");
+        ExpectSumsToOne(*advice.Deploy, "random 布陣");
+        const double best = std::max(advice.Sortie.Points(), advice.Deploy->Points());
+        deployBest += advice.DeployIsBest;
+        for (int fate = 0; fate <= 10; ++fate) {
+            const TDuelChances rule = advisor.StopAtFate(duel, fate);
+            ExpectSumsToOne(rule, "fixed fate");
+            EXPECT_GE(best, rule.Points() - 1e-12) << "stop at fate " << fate;
+        }
+        // Stopping at once is the rule "stop at any fate".
+        const TDuelChances stopNow = advisor.StopAtFate(duel, 0);
+        EXPECT_NEAR(stopNow.Points(), advice.Sortie.Points(), 1e-12);
+    }
+    // Both choices must really occur among the positions.
+    EXPECT_GT(deployBest, 10);
+    EXPECT_LT(deployBest, 140);
+}
+
+TEST(DuelAdvisor, NeverDrawsFromTheGamesGenerator)
+{
+    Rng().Seed(4242);
+    const auto before = Rng().ExportState();
+    ASSERT_TRUE(before);
+    TSeededDraws outer(5);
+    {
+        TRandomRedirect redirect(outer);
+        for (const TCase& c : Cases()) {
+            TDuelAdvisor advisor;
+            const TDuel duel = DuelAt(c.Position);
+            advisor.Advise(duel);
+            advisor.StopAtFate(duel, 7);
+            AdviseDuel(duel);
+        }
+    }
+    EXPECT_EQ(Rng().ExportState(), before);
+    // Nor from any other source that happens to be in place.
+    EXPECT_EQ(outer.Count, 0);
+}
+
+TEST(DuelAdvisor, SeededDuelsPlayTheSameWithAdviceAsWithout)
+{
+    const auto play = [](bool advise) {
+        Rng().Seed(99);
+        std::vector<int> trace;
+        const TDuelGeneral generals[] = {{1, false}, {6, true}, {3, false}, {5, false}, {2, true}, {4, false}};
+        for (int i = 0; i < 60; ++i) {
+            TDuel duel;
+            duel.SetPlayerSide1(true);
+            duel.Setup(generals[i % 6], generals[(i / 6 + 1) % 6]);
+            duel.DeployStep(1);
+            while (duel.Side1CanDeploy()) {
+                if (advise)
+                    AdviseDuel(duel);
+                if (duel.Side(1).Meisuu >= 6)
+                    break;
+                duel.DeployStep(1);
+            }
+            const TDuelOutcome outcome = duel.Sortie();
+            trace.insert(trace.end(), {outcome.Code1, outcome.Code2, outcome.Deployed1, outcome.Deployed2,
+                                       outcome.Meisuu1, outcome.Meisuu2});
+        }
+        trace.push_back(Rng().Draw(1'000'000));
+        return trace;
+    };
+    EXPECT_EQ(play(true), play(false));
+}
+
+TEST(DuelAdvisor, AskingAgainInTheSameDuelAgreesWithAskingAfresh)
+{
+    for (const TDuel& start : RandomPositions(20, 31)) {
+        TDuelAdvisor kept;
+        kept.Advise(start);
+        TSeededDraws draws(8);
+        TDuel duel = start;
+        {
+            TRandomRedirect redirect(draws);
+            duel.DeployStep(1);
+        }
+        if (!duel.Side1CanDeploy())
+            continue;
+        TDuelAdvisor fresh;
+        const TDuelAdvice a = kept.Advise(duel);
+        const TDuelAdvice b = fresh.Advise(duel);
+        EXPECT_NEAR(a.Sortie.Win, b.Sortie.Win, 1e-12);
+        EXPECT_NEAR(a.Sortie.Loss, b.Sortie.Loss, 1e-12);
+        ASSERT_TRUE(a.Deploy && b.Deploy);
+        EXPECT_NEAR(a.Deploy->Win, b.Deploy->Win, 1e-12);
+        EXPECT_NEAR(a.Deploy->Loss, b.Deploy->Loss, 1e-12);
+        EXPECT_EQ(a.DeployIsBest, b.DeployIsBest);
+    }
+}
+
+TEST(DuelPosition, BadPositionsAreNamed)
+{
+    const TDuelPosition good = Position({3, 7}, {5, 6}, 2, 2, {3, false}, {2, 9}, 3, {4, false});
+    EXPECT_EQ(PositionError(good), "");
+    struct TBad {
+        TDuelPosition Position;
+        const char* Says;
+    };
+    auto with = [&](auto change) {
+        TDuelPosition p = good;
+        change(p);
+        return p;
+    };
+    const TBad bad[] = {
+        {with([](TDuelPosition& p) { p.OwnLuck = {0, 3}; }), "outside 1-9"},
+        {with([](TDuelPosition& p) { p.OppLuck = {10}; }), "outside 1-9"},
+        {with([](TDuelPosition& p) { p.OwnLuck = {3, 3}; }), "repeated"},
+        {with([](TDuelPosition& p) { p.OppLuck = {}; }), "at least one"},
+        {with([](TDuelPosition& p) { p.OwnSteps = 6; }), "steps"},
+        {with([](TDuelPosition& p) { p.OwnTroops = 6; }), "troops"},
+        {with([](TDuelPosition& p) { p.OppTroops = -1; }), "troops"},
+        {with([](TDuelPosition& p) { p.Own.Shouki = 0; }), "level"},
+        {with([](TDuelPosition& p) { p.Opp.Shouki = 7; }), "level"},
+        {with([](TDuelPosition& p) { p.OwnCards = {5, 6, 1}; }), "more own cards"},
+        {with([](TDuelPosition& p) { p.OwnCards = {10}; }), "card"},
+    };
+    for (const TBad& b : bad)
+        EXPECT_NE(PositionError(b.Position).find(b.Says), std::string::npos) << PositionError(b.Position);
+}
+
+TEST(DuelPosition, BoardValueComesFromTheCards)
+{
+    // The example board: luck 3 and 7, cards 5 and 6: 8 from the 7.
+    const TDuel duel = DuelAt(Position({3, 7}, {5, 6}, 2, 2, {3, false}, {2, 9}, 3, {4, false}));
+    EXPECT_EQ(duel.Side(1).Meisuu, 8);
+    EXPECT_EQ(duel.Side(1).CardSum, 11);
+    EXPECT_EQ(duel.Side(2).Heiryoku, 3);
+}
