@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -234,7 +235,7 @@ QStringList Trace(const CampaignReport& report)
                          .arg(event.Kokka2)
                          .arg(event.ArmySize)
                          .arg(event.DefenceCount)
-                         .arg(event.Shown)
+                         .arg(event.Shown ? 1 : 0)
                          .arg(event.Text);
     }
     for (int n = 0; n < KokkaCount; ++n) {

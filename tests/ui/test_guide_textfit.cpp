@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
