@@ -13,9 +13,9 @@ int Percent(double p) { return static_cast<int>(std::lround(p * 100.0)); }
 
 QString Look(bool best)
 {
-    const QString face = Tr("\"ＭＳ 明朝\"");
-    return best ? QStringLiteral("background-color: yellow; color: black; font: bold 16px %1;").arg(face)
-                : QStringLiteral("background-color: transparent; color: dimgray; font: 16px %1;").arg(face);
+    const QString font = Tr("16px \"ＭＳ 明朝\"");
+    return best ? QStringLiteral("background-color: yellow; color: black; font: bold %1;").arg(font)
+                : QStringLiteral("background-color: transparent; color: dimgray; font: %1;").arg(font);
 }
 
 } // namespace

@@ -1440,7 +1440,7 @@ Campaigns played here are not saved.</translation>
 </context>
 <context>
     <name>AdviceStrip</name>
-    <message><source>"ＭＳ 明朝"</source><translation>"Liberation Serif"</translation></message>
+    <message><source>16px "ＭＳ 明朝"</source><translation>14px "Liberation Serif"</translation></message>
     <message><source>布陣 勝 %1% 分 %2% 敗 %3%</source><translation>Deploy: win %1% draw %2% loss %3%</translation></message>
     <message><source>出陣 勝 %1% 分 %2% 敗 %3%</source><translation>Sortie: win %1% draw %2% loss %3%</translation></message>
     <message><source>★</source><translation>★</translation></message>

@@ -59,6 +59,8 @@ struct Nations {
     {
         Nations nations;
         for (int n = 0; n < KokkaCount; ++n) {
+            if (!Kokka[n])
+                continue; // before the first campaign
             for (const CardPtr& card : Kokka[n]->Bushou) {
                 nations.ServedBy[card.get()] = n;
                 nations.Names[card.get()] = NameText(card->Name);

@@ -28,7 +28,7 @@ QStringList Problems(const QWidget* window)
     // English shows no Japanese but for the language menu's own name.
     if (CurrentLanguage() == Language::English)
         for (const QString& text : JapaneseTexts(window))
-            if (text != QLatin1String("Language1: 日本語"))
+            if (text != QStringLiteral("Language1: 日本語"))
                 problems << QStringLiteral("Japanese: ") + text;
     return problems;
 }
