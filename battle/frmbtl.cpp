@@ -1,11 +1,13 @@
 #include "battle/frmbtl.h"
 
+#include "battle/advicestrip.h"
 #include "battle/frmkekka.h"
 #include "battle/frmselect.h"
 #include "battle/rules/battletexts.h"
 #include "battle/rules/cardkind.h"
 #include "presentation/effectbox.h"
 #include "campaign/frmwait.h"
+#include "campaign/guide.h"
 #include "campaign/recordbook.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
@@ -89,6 +91,8 @@ void TFrmBtl::StartBattle(int kokka1, int kokka2, Army& army1, Army& army2)
     // Between computers nothing is shown and nothing waits.
     Duel.SetDisplay(autoBattle ? nullptr : this);
     Duel.SetPlayerSide1(!autoBattle);
+    if (!autoBattle)
+        FitAdviceStrip(*this, AdviceStrip, GuideOn());
     ClearBoard();
 
     if (!autoBattle) {
@@ -230,6 +234,7 @@ void TFrmBtl::EndBattle()
 {
     shouhai1->hide();
     shouhai2->hide();
+    TGuideBattleEnd guide(Battle);
     const TBattleResult result = Battle.Finish();
     if (!Battle.AutoBattle)
         UpdateRecords([this](TRecords& records) { records.BattleFought(Battle.Point1, Battle.Point2, Battle.Kekka1); });
@@ -242,6 +247,7 @@ void TFrmBtl::EndBattle()
     KassenShouhai->setText(Text(KassenCaption(result, name1)));
     frmwait->cominfo2->setText(Text(KassenInfo(result, name1, name2)));
 
+    guide.Applied(result);
     KassenShouhai->show();
     Delay(Battle.AutoBattle ? ComputerWarWait(2000) : 2000, true);
     if (Battle.AutoBattle) {
@@ -298,6 +304,13 @@ void TFrmBtl::SetButtons(bool enabled)
     hujin->setEnabled(enabled);
     shutujin->setEnabled(enabled);
     InfoBtn->setEnabled(enabled);
+    if (AdviceStrip) {
+        // The chances of the choice now offered, worked out once.
+        if (enabled)
+            AdviceStrip->ShowAdvice(AdviseDuel(Duel));
+        else
+            AdviceStrip->Clear();
+    }
 }
 
 void TFrmBtl::ClearBoard()

@@ -10,6 +10,7 @@
 #include <array>
 
 class QLabel;
+class TAdviceStrip;
 class QTimer;
 
 // The battle window. Created once at start-up and reused: it runs every
@@ -80,4 +81,5 @@ private:
     bool StartPending = false;
     int Playing = 0;
     bool ButtonsWanted = false;
+    TAdviceStrip* AdviceStrip = nullptr; // with the guide on
 };

@@ -6,3 +6,4 @@
 const TBoolSetting BgmSetting{"sound/bgm", true};
 const TIntSetting MusicVolumeSetting{"sound/volume", Timgfrm::DefaultMusicVolume, 0, Timgfrm::MusicVolumeSteps - 1};
 const TIntSetting BattlePaceSetting{"battle/pace", static_cast<int>(TBattlePace::Standard), 0, BattlePaceCount - 1};
+const TBoolSetting GuideSetting{"guide/on", false};

@@ -7,3 +7,4 @@
 extern const TBoolSetting BgmSetting;
 extern const TIntSetting MusicVolumeSetting; // a step of Timgfrm's volume
 extern const TIntSetting BattlePaceSetting;  // a TBattlePace
+extern const TBoolSetting GuideSetting;      // ｶﾞｲﾄﾞ: help for new players

@@ -6,6 +6,7 @@
 #include "campaign/gamesettings.h"
 #include "campaign/gamestate.h"
 #include "campaign/helpsections.h"
+#include "campaign/guide.h"
 #include "campaign/notices.h"
 #include "campaign/recordbook.h"
 #include "campaign/rules/kokka.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
     AddLanguageMenu();
+    InstallGuide(*this);
 
     FormCreate();
     Saves = std::make_unique<CampaignAutosave>();
@@ -252,6 +254,7 @@ void TForm1::ShowCampaign()
     efct->hide();
     NotPlaying = false;
     imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
+    GuideCampaignStarted();
 }
 
 void TForm1::UpdateResumeItem()
@@ -275,6 +278,7 @@ void TForm1::RefreshPanel()
         //: Generals in the panel's narrow counter column: abbreviated.
         generals[n]->setText(tr("%1将").arg(nation ? nation->BushouCount() : 0));
     }
+    RefreshGuide();
 }
 
 void TForm1::Info1Click() { ShowBushouList(0); }
@@ -307,6 +311,7 @@ void TForm1::ApplyStoredSettings()
     const int pace = settings.Value(BattlePaceSetting);
     PaceSteps()[pace]->setChecked(true);
     SetBattlePace(static_cast<TBattlePace>(pace));
+    ApplyGuideSetting();
 }
 
 void TForm1::VolumeClick(int step)

@@ -4,6 +4,7 @@
 #include "campaign/autosave.h"
 #include "campaign/frmwait.h"
 #include "campaign/gamestate.h"
+#include "campaign/guide.h"
 #include "campaign/mainwindow.h"
 #include "campaign/notices.h"
 #include "campaign/recordbook.h"
@@ -168,6 +169,7 @@ Turn::Outcome Turn::AfterBattle(int kokka1, int kokka2)
         Observer(record);
     if (Watch.Closed())
         return Outcome::Ends;
+    ShowGuideReport();
 
     if (Kokka[PlayerKokka]->IsFallen()) {
         UpdateRecords([](TRecords& records) { records.CampaignFallen(); });
@@ -216,6 +218,7 @@ void Turn::EndCampaign()
     NotPlaying = true;
     MainWindow.Panel1->hide();
     MainWindow.Autosave().RemoveCampaign();
+    GuideCampaignEnded();
 }
 
 } // namespace
@@ -228,5 +231,7 @@ void TForm1::Button1Click()
     if (NotPlaying || !Kokka[PlayerKokka])
         return;
     UpdateRecords([](TRecords& records) { records.TurnPlayed(); });
+    GuideTurnStarted();
     Turn(*this).Play();
+    GuideTurnEnded();
 }

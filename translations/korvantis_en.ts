@@ -1631,4 +1631,48 @@ Campaigns played here are not saved.</translation>
 Location: %1</translation>
     </message>
 </context>
+<context>
+    <name>AdviceStrip</name>
+    <message><source>16px "ＭＳ 明朝"</source><translation>14px "Liberation Serif"</translation></message>
+    <message><source>布陣 勝 %1% 分 %2% 敗 %3%</source><translation>Deploy: win %1% draw %2% loss %3%</translation></message>
+    <message><source>出陣 勝 %1% 分 %2% 敗 %3%</source><translation>Sortie: win %1% draw %2% loss %3%</translation></message>
+    <message><source>★</source><translation>★</translation></message>
+    <message><source>布陣 不可</source><translation>Deploy: not possible</translation></message>
+</context>
+<context>
+    <name>Guide</name>
+    <message><source>"ＭＳ 明朝"</source><translation>"Liberation Serif"</translation></message>
+    <message><source>ｶﾞｲﾄﾞ(&amp;G)</source><translation>&amp;Guide</translation></message>
+    <message><source>第%1ターン</source><translation>Turn %1</translation></message>
+    <message><source>自国：%1</source><translation>Your kingdom: %1</translation></message>
+</context>
+<context>
+    <name>GuideEnding</name>
+    <message><source>"ＭＳ 明朝"</source><translation>"Liberation Serif"</translation></message>
+    <message><source>天下統一</source><translation>The Realm United</translation></message>
+    <message numerus="yes"><source>%1は%nターンで天下を統一した。</source><translation><numerusform>%1 united the realm in %n turn.</numerusform><numerusform>%1 united the realm in %n turns.</numerusform></translation></message>
+    <message><source>滅亡</source><translation>Fallen</translation></message>
+    <message numerus="yes"><source>%1は%nターン目に滅亡した。</source><translation><numerusform>%1 fell in turn %n.</numerusform><numerusform>%1 fell in turn %n.</numerusform></translation></message>
+    <message><source>合戦 %1勝 %2敗 %3分</source><translation>Battles: %1 won, %2 lost, %3 drawn</translation></message>
+    <message><source>一騎討ち %1勝 %2敗 %3分</source><translation>Duels: %1 won, %2 lost, %3 drawn</translation></message>
+    <message><source>新たな戦いは ﾌｧｲﾙ → 創業 から</source><translation>Start a new campaign: File → New Campaign…</translation></message>
+</context>
+<context>
+    <name>GuideReport</name>
+    <message><source>"ＭＳ 明朝"</source><translation>"Liberation Serif"</translation></message>
+    <message><source>合戦報告</source><translation>Battle Result</translation></message>
+    <message><source>、</source><translation>, </translation></message>
+    <message><source>%1軍</source><translation>%1</translation></message>
+    <message numerus="yes"><source>%1  %n点</source><translation><numerusform>%1  %n point</numerusform><numerusform>%1  %n points</numerusform></translation></message>
+    <message><source>了解</source><translation>OK</translation></message>
+    <message numerus="yes"><source>領土 %nｶ国獲得</source><translation><numerusform>Won %n province</numerusform><numerusform>Won %n provinces</numerusform></translation></message>
+    <message numerus="yes"><source>領土 %nｶ国喪失</source><translation><numerusform>Lost %n province</numerusform><numerusform>Lost %n provinces</numerusform></translation></message>
+    <message><source>領土 増減なし</source><translation>Provinces unchanged</translation></message>
+    <message><source>（計%1ｶ国）</source><translation> (now %1)</translation></message>
+    <message><source> 滅亡</source><translation> – fallen</translation></message>
+    <message><source>討死 なし</source><translation>Slain: none</translation></message>
+    <message><source>討死 %1</source><translation>Slain: %1</translation></message>
+    <message><source>捕縛 なし</source><translation>Captured: none</translation></message>
+    <message><source>捕縛 %1</source><translation>Captured: %1</translation></message>
+</context>
 </TS>

@@ -181,6 +181,11 @@ std::function<void()> ScriptedPlayer::Answer(QWidget* modal)
         return AnswerSortie(modal);
     if (name == QLatin1String("TfrmKekka"))
         return ClickButton(modal, "Button1");
+    if (name == QLatin1String("GuideReport")) // the guide's report: any key closes it
+        return [modal = QPointer<QWidget>(modal)] {
+            if (modal)
+                QTest::keyClick(modal, Qt::Key_Space);
+        };
     if (name == QLatin1String("TForm5")) {
         const QString radio = QStringLiteral("rdo%1").arg(NewGameKokka);
         if (auto* button = modal->findChild<QRadioButton*>(radio))
