@@ -16,6 +16,8 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPointer>
+
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -174,6 +176,12 @@ void GuideCampaignStarted()
     state.PlayerReport.reset();
     delete state.Ending;
     RefreshGuide();
+}
+
+void GuideCampaignResumed(int turnsPlayed)
+{
+    State().Tally.Turns = std::max(turnsPlayed, 0);
+    RefreshPanelMarks();
 }
 
 void GuideTurnStarted()

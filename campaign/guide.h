@@ -19,6 +19,8 @@ void InstallGuide(TForm1& window);
 void ApplyGuideSetting();
 void RefreshGuide();
 void GuideCampaignStarted();
+// A resumed campaign goes on counting from the turns it had played.
+void GuideCampaignResumed(int turnsPlayed);
 
 // The turn cycle's part.
 void GuideTurnStarted();

@@ -242,6 +242,7 @@ void TForm1::R1Click()
     RestoreCampaign(*saved);
     ShowCampaign();
     RecordResumedCampaign(PlayerKokka, saved->Turns);
+    GuideCampaignResumed(CampaignTurns);
 }
 
 void TForm1::ShowCampaign()
