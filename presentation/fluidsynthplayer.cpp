@@ -30,7 +30,17 @@ const OutputDriver AudioDrivers[] = {{"pulseaudio", 100, 1}, {"alsa", 25, 4}};
 
 } // namespace
 
-TFluidSynthPlayer::TFluidSynthPlayer(const QString& renderFile) : RenderFile(renderFile) {}
+TFluidSynthPlayer::TFluidSynthPlayer(const QString& renderFile) : RenderFile(renderFile)
+{
+    // The library brings OpenMP, whose idle workers would otherwise spin
+    // for a while after every parallel step. Read once, when it is loaded;
+    // set here, on the interface thread, before any worker could read the
+    // environment.
+    if (!qEnvironmentVariableIsSet("OMP_WAIT_POLICY"))
+        qputenv("OMP_WAIT_POLICY", "passive");
+    if (!qEnvironmentVariableIsSet("OMP_NUM_THREADS"))
+        qputenv("OMP_NUM_THREADS", "1");
+}
 
 TFluidSynthPlayer::~TFluidSynthPlayer()
 {
@@ -89,6 +99,8 @@ bool TFluidSynthPlayer::LoadSynth()
     if (!Settings)
         return false;
     Fluid->settings_setnum(Settings, "synth.gain", 0.5);
+    // One render core: music this simple needs no helper threads.
+    Fluid->settings_setint(Settings, "synth.cpu-cores", 1);
     if (!RenderFile.isEmpty()) {
         Fluid->settings_setstr(Settings, "audio.file.name", RenderFile.toLocal8Bit().constData());
         Fluid->settings_setstr(Settings, "audio.file.type", "wav");

@@ -5,7 +5,6 @@
 #include "presentation/fluidsynthplayer.h"
 #include "presentation/silentplayer.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
@@ -38,18 +37,14 @@ Timgfrm::Timgfrm(QWidget* parent) : QWidget(parent)
     AttachNotify();
     mplayer->SetGain(MusicGains[Volume]);
     FormCreate();
-    // The player gets ready once the first window is on the screen, so
-    // that the music starts without delay yet start-up is not slowed.
-    qApp->installEventFilter(this);
 }
 
-bool Timgfrm::eventFilter(QObject* watched, QEvent* event)
+void Timgfrm::PrepareMusic()
 {
-    if (event->type() == QEvent::Paint && watched != this) {
-        qApp->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { mplayer->Prepare(); });
+    if (!MusicPrepared) {
+        MusicPrepared = true;
+        mplayer->Prepare();
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Timgfrm::SetMusicVolume(int step)
