@@ -54,6 +54,53 @@ Gaps FindGaps(const std::vector<float>& samples, std::size_t from, std::size_t t
     return gaps;
 }
 
+std::vector<float> WithoutDropouts(const std::vector<float>& samples, std::size_t from, std::size_t to,
+                                   std::size_t minFrames)
+{
+    to = std::min(to, Frames(samples));
+    std::vector<float> kept;
+    kept.reserve((to > from ? to - from : 0) * Channels);
+    std::size_t runStart = from;
+    std::size_t run = 0;
+    const auto endRun = [&](std::size_t at) {
+        if (run > 0 && run < minFrames) // a moment of silence in the music itself
+            kept.insert(kept.end(), samples.begin() + runStart * Channels, samples.begin() + at * Channels);
+        run = 0;
+    };
+    for (std::size_t f = from; f < to; ++f) {
+        if (FrameLevel(samples, f) == 0.0f) {
+            if (run++ == 0)
+                runStart = f;
+            continue;
+        }
+        endRun(f);
+        kept.insert(kept.end(), samples.begin() + f * Channels, samples.begin() + (f + 1) * Channels);
+    }
+    endRun(to);
+    return kept;
+}
+
+double OpeningMatch(const std::vector<float>& reference, std::size_t referenceFrom, const std::vector<float>& recording,
+                    std::size_t from, int rate, double seconds)
+{
+    const std::size_t window = std::size_t(rate * 0.02);
+    const int count = int(seconds / 0.02);
+    const std::size_t maxLag = std::size_t(rate * 0.3);
+    const std::size_t step = std::size_t(rate * 0.005);
+    const std::size_t needed = std::size_t(count) * window + maxLag + window;
+    const std::size_t dropout = std::size_t(rate * 0.002);
+    // Enough of each to fill the envelopes after the cuts, unless it ends first.
+    const std::vector<float> ref = WithoutDropouts(reference, referenceFrom, Frames(reference), dropout);
+    const std::vector<float> rec = WithoutDropouts(recording, from, Frames(recording), dropout);
+    if (Frames(ref) < needed || Frames(rec) < needed)
+        return 0;
+    const std::vector<double> opening = Envelope(ref, maxLag, window, count);
+    double best = -1;
+    for (std::size_t lag = 0; lag <= 2 * maxLag; lag += step)
+        best = std::max(best, Correlation(opening, Envelope(rec, lag, window, count)));
+    return best;
+}
+
 std::vector<double> Envelope(const std::vector<float>& samples, std::size_t from, std::size_t window, int count)
 {
     std::vector<double> envelope;
