@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace RecordingAnalysis {
 
@@ -98,7 +99,33 @@ double OpeningMatch(const std::vector<float>& reference, std::size_t referenceFr
     double best = -1;
     for (std::size_t lag = 0; lag <= 2 * maxLag; lag += step)
         best = std::max(best, Correlation(opening, Envelope(rec, lag, window, count)));
-    return best;
+
+    // Music lost in dropouts leaves the rest of the recording early by what
+    // was lost, so one shift cannot fit the whole. Pieces of 0.2 s are
+    // aligned one by one, each within a little of the one before.
+    const int piece = 10;
+    const std::size_t drift = std::size_t(rate * 0.04);
+    std::vector<double> followed;
+    std::size_t previous = 0;
+    for (int first = 0; first + piece <= count; first += piece) {
+        const std::vector<double> part(opening.begin() + first, opening.begin() + first + piece);
+        const std::size_t lowest = first == 0 ? 0 : (previous > drift ? previous - drift : 0);
+        const std::size_t highest = first == 0 ? 2 * maxLag : std::min(2 * maxLag, previous + drift);
+        double partBest = -2;
+        std::vector<double> partEnvelope;
+        for (std::size_t lag = lowest; lag <= highest; lag += step) {
+            std::vector<double> candidate = Envelope(rec, lag + std::size_t(first) * window, window, piece);
+            const double score = Correlation(part, candidate);
+            if (score > partBest) {
+                partBest = score;
+                previous = lag;
+                partEnvelope = std::move(candidate);
+            }
+        }
+        followed.insert(followed.end(), partEnvelope.begin(), partEnvelope.end());
+    }
+    const std::vector<double> covered(opening.begin(), opening.begin() + std::ptrdiff_t(followed.size()));
+    return std::max(best, Correlation(covered, followed));
 }
 
 std::vector<double> Envelope(const std::vector<float>& samples, std::size_t from, std::size_t window, int count)

@@ -33,8 +33,10 @@ std::vector<float> WithoutDropouts(const std::vector<float>& samples, std::size_
 // How well a recording, from `from` on, matches the opening of a reference
 // from `referenceFrom` on: the best correlation of their loudness envelopes
 // (20 ms windows over `seconds`) with the recording shifted up to 0.3 s
-// either way, both with their dropouts cut out. Near 1 for the same opening
-// however it drops out; a piece started elsewhere scores far lower.
+// either way, both with their dropouts cut out; or with each 0.2 s shifted
+// on its own, a little from the one before, where music was lost. Near 1
+// for the same opening however it drops out; a piece started elsewhere
+// scores far lower.
 double OpeningMatch(const std::vector<float>& reference, std::size_t referenceFrom, const std::vector<float>& recording,
                     std::size_t from, int rate, double seconds = 3.0);
 // Above this the recording starts with the reference's opening.
