@@ -109,6 +109,24 @@ bool TFluidSynthPlayer::LoadSynth()
     return Synth && Fluid->synth_sfload(Synth, soundFont.toLocal8Bit().constData(), 1) != fluid::Failed;
 }
 
+// A reset leaves state behind (effect units, voice order), so a piece played
+// again would not sound as it did the first time. A new synthesiser does.
+// The old one goes after the soundfont is loaded again, so its samples are
+// shared rather than read anew.
+bool TFluidSynthPlayer::RenewSynth()
+{
+    fluid::synth_t* synth = Fluid->new_synth(Settings);
+    if (!synth)
+        return false;
+    if (Fluid->synth_sfload(synth, SoundFontPath().toLocal8Bit().constData(), 1) == fluid::Failed) {
+        Fluid->delete_synth(synth);
+        return false;
+    }
+    Fluid->delete_synth(Synth);
+    Synth = synth;
+    return true;
+}
+
 bool TFluidSynthPlayer::StartOutput()
 {
     if (!RenderFile.isEmpty()) {
@@ -147,6 +165,9 @@ bool TFluidSynthPlayer::Open(const QString& fileName)
         return false;
     if (!FinishPreparing())
         return false;
+    if (SynthUsed && !RenewSynth())
+        return false;
+    SynthUsed = true;
     Fluid->synth_set_gain(Synth, float(Gain));
     FileName = fileName;
     // FluidSynth wants its output created after the player and deleted first.

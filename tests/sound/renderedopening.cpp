@@ -36,12 +36,20 @@ std::vector<float> ReadWav(const QString& path)
 }
 } // namespace
 
-std::vector<float> RenderedOpening(const QString& midiFile, double seconds, int& rate)
+std::vector<float> RenderedOpening(const QString& midiFile, double seconds, int& rate, double playedBefore)
 {
     QTemporaryDir dir;
     const QString wav = dir.filePath(QStringLiteral("opening.wav"));
     {
         TFluidSynthPlayer player(wav);
+        if (playedBefore > 0) {
+            // The file is written anew by the second play.
+            if (!player.Open(midiFile) || !player.Play())
+                return {};
+            player.RenderFrames(int(playedBefore * player.SampleRate()));
+            player.Stop();
+            player.Close();
+        }
         if (!player.Open(midiFile) || !player.Play())
             return {};
         rate = player.SampleRate();

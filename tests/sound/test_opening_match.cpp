@@ -97,8 +97,39 @@ private slots:
             QVERIFY2(match < SameOpening, qPrintable(QString::number(match)));
     }
 
+    // Switched off and on again, the same player starts the piece as it did
+    // the first time; started anywhere else, it still fails the check.
+    void reopened_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<bool>("sameOpening");
+        QTest::newRow("from the beginning") << 0.0 << true;
+        QTest::newRow("from 2 s") << 2.0 << false;
+        QTest::newRow("from 10 s") << 10.0 << false;
+    }
+    void reopened()
+    {
+        QFETCH(double, start);
+        QFETCH(bool, sameOpening);
+        if (Reopened.empty()) {
+            int rate = 0;
+            Reopened = RenderedOpening(MainMid(), 20, rate, 12);
+            QCOMPARE(rate, Rate);
+        }
+        QVERIFY(!Reopened.empty());
+        const std::vector<float> recording = Recording(Reopened, Rate, start, {});
+        const std::size_t onset = Onset(recording, 0, recording.size() / Channels);
+        const double match = OpeningMatch(Piece, Onset(Piece, 0, Piece.size() / Channels), recording, onset, Rate);
+        qInfo("match %.3f", match);
+        if (sameOpening)
+            QVERIFY2(match > 0.995, qPrintable(QString::number(match)));
+        else
+            QVERIFY2(match < SameOpening, qPrintable(QString::number(match)));
+    }
+
 private:
     std::vector<float> Piece;
+    std::vector<float> Reopened;
     int Rate = 44100;
 };
 
