@@ -1,9 +1,14 @@
 // Music start latency through private PipeWire and PulseAudio servers: from
 // the campaign's PlayMusic call to the first sound on the null sink's
 // monitor, each time with freshly created game windows whose title has been
-// up for a second. A recorded frame's time is taken from the steadiest
-// arrivals of the recording, so the recorder's own delay (a few ms) counts
-// against the game.
+// up for a second. The player is prepared as the game prepares it: when
+// ﾌｧｲﾙ is opened, half a second before the campaign starts (a quick
+// player), or only when 創業 is chosen and answered at once (the worst
+// case). A recorded frame's time is taken from the steadiest arrivals of the
+// recording, so the recorder's own delay (a few ms) counts against the game.
+// Then, while the music plays and the game waits, the process's CPU and
+// wake-ups per second, in all and per thread.
+//   bench_music_start [trials] [seconds of the quiet measurement]
 #include "campaign/mainwindow.h"
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
@@ -12,10 +17,17 @@
 #include "recordinganalysis.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QMenu>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <vector>
 
 namespace {
@@ -46,6 +58,88 @@ std::size_t Mark(PrivateSoundServer& server)
 
 double FrameMs(std::size_t frame) { return FrameZeroMs + frame * 1000.0 / PrivateSoundServer::RecordRate; }
 
+// One thread's running time and the times it was put on a CPU (from
+// schedstat: each is a wake-up or a return from preemption).
+struct ThreadUse {
+    QString Name;
+    double RunNs = 0;
+    double Runs = 0;
+    QString Scheduling; // "other", or the real-time policy and priority
+};
+
+QString Scheduling(const QString& tid)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    // Fields after the name in parentheses: state is field 3, rt_priority 40, policy 41.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 39)
+        return {};
+    const int priority = fields[37].toInt();
+    const int policy = fields[38].toInt();
+    const char* const names[] = {"other", "FIFO", "RR", "batch", "iso", "idle"};
+    return policy == 1 || policy == 2 ? QStringLiteral("%1 %2").arg(QLatin1String(names[policy])).arg(priority)
+                                      : QString::fromLatin1(names[std::min(policy, 5)]);
+}
+
+std::map<QString, ThreadUse> Threads()
+{
+    std::map<QString, ThreadUse> threads;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
+        QFile schedstat(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
+        if (!comm.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = schedstat.readAll().simplified().split(' ');
+        if (fields.size() < 3)
+            continue;
+        threads[tid] = {QString::fromLocal8Bit(comm.readAll().trimmed()), fields[0].toDouble(), fields[2].toDouble(),
+                        Scheduling(tid)};
+    }
+    return threads;
+}
+
+void MeasureQuiet(const QString& server, int seconds)
+{
+    const auto before = Threads();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double wallNs = double(elapsed.nsecsElapsed());
+    const auto after = Threads();
+    double runNs = 0, runs = 0;
+    QStringList lines;
+    for (const auto& [tid, use] : after) {
+        const auto was = before.find(tid);
+        const double ns = use.RunNs - (was != before.end() ? was->second.RunNs : 0);
+        const double n = use.Runs - (was != before.end() ? was->second.Runs : 0);
+        runNs += ns;
+        runs += n;
+        if (n > 0)
+            lines << QStringLiteral("    thread %1 (%2, %3): %4 % CPU, %5 wake-ups/s")
+                         .arg(tid, use.Name, use.Scheduling)
+                         .arg(100 * ns / wallNs, 0, 'f', 2)
+                         .arg(n * 1e9 / wallNs, 0, 'f', 1);
+    }
+    double load[1] = {0};
+    getloadavg(load, 1);
+    std::printf("%s: music playing, game waiting, %d s: %.2f %% of a core, %.1f wake-ups/s, %zu threads (load %.2f)"
+                " (goal <= 2 %%, <= 60/s)\n",
+                qPrintable(server), seconds, 100 * runNs / wallNs, runs * 1e9 / wallNs, after.size(), load[0]);
+    for (const QString& line : lines)
+        std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+struct Trial {
+    const char* Name;
+    int ThinkMs; // from opening ﾌｧｲﾙ to the campaign's start; -1: no menu opened
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -54,7 +148,9 @@ int main(int argc, char* argv[])
     Clock.start();
     InitializeApplication();
     SetApplicationFolder(QStringLiteral(KORVANTIS_RESOURCES));
-    const int trials = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int trials = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int quietSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    const Trial kinds[] = {{"ﾌｧｲﾙ opened 0.5 s before", 500}, {"prepared at 創業, answered at once", -1}};
     for (const auto kind : {PrivateSoundServer::Kind::PipeWire, PrivateSoundServer::Kind::PulseAudio}) {
         PrivateSoundServer server(kind);
         QString error;
@@ -62,9 +158,9 @@ int main(int argc, char* argv[])
             std::printf("%s: %s\n", qPrintable(server.Name()), qPrintable(error));
             continue;
         }
-        FrameZeroMs = 1e300;
-        std::vector<double> latencies;
-        for (int trial = 0; trial < trials; ++trial) {
+        std::map<const Trial*, std::vector<double>> latencies;
+        for (int trial = 0; trial < 2 * trials; ++trial) {
+            const Trial& how = kinds[trial % 2];
             CreateGameWindows();
             Form1->show();
             // The player reads the title. Frame times come from this trial's
@@ -74,6 +170,14 @@ int main(int argc, char* argv[])
                 ProcessEventsFor(10);
                 Mark(server);
             }
+            if (how.ThinkMs >= 0) {
+                Q_EMIT Form1->File1->aboutToShow();
+                for (QElapsedTimer think; think.isValid() ? think.elapsed() < how.ThinkMs : (think.start(), true);) {
+                    ProcessEventsFor(10);
+                    Mark(server);
+                }
+            } else
+                imgfrm->PrepareMusic();
             const std::size_t mark = Mark(server);
             const double playMs = Clock.nsecsElapsed() / 1e6;
             imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
@@ -92,17 +196,33 @@ int main(int argc, char* argv[])
                 Mark(server);
             }
             const double ms = FrameMs(onset) - playMs;
-            std::printf("%s trial %d: PlayMusic returned after %.0f ms, first sound %s\n", qPrintable(server.Name()),
-                        trial + 1, callMs,
-                        heard ? qPrintable(QStringLiteral("after %1 ms").arg(ms, 0, 'f', 0)) : "never (5 s)");
-            latencies.push_back(heard ? ms : 5000);
+            std::printf("%s, %s: PlayMusic returned after %.0f ms, first sound %s\n", qPrintable(server.Name()), how.Name,
+                        callMs, heard ? qPrintable(QStringLiteral("after %1 ms").arg(ms, 0, 'f', 0)) : "never (5 s)");
+            latencies[&how].push_back(heard ? ms : 5000);
             DestroyGameWindows();
             ProcessEventsFor(500);
         }
-        std::sort(latencies.begin(), latencies.end());
-        std::printf("%s: median music start %.0f ms over %d trials (goal <= 300 ms)\n", qPrintable(server.Name()),
-                    latencies[latencies.size() / 2], trials);
+        double load[1] = {0};
+        getloadavg(load, 1);
+        for (const Trial& how : kinds) {
+            std::vector<double>& values = latencies[&how];
+            std::sort(values.begin(), values.end());
+            std::printf("%s, %s: median music start %.0f ms, slowest %.0f ms, over %d trials (goal <= 300 ms; load %.2f)\n",
+                        qPrintable(server.Name()), how.Name, values[values.size() / 2], values.back(), trials, load[0]);
+        }
         std::fflush(stdout);
+
+        // The battle waits for the player while the music plays.
+        CreateGameWindows();
+        Form1->show();
+        ProcessEventsFor(1500);
+        imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
+        ProcessEventsFor(2000);
+        server.HoldRecording(true);
+        MeasureQuiet(server.Name(), quietSeconds);
+        server.HoldRecording(false);
+        DestroyGameWindows();
+        ProcessEventsFor(300);
     }
     return 0;
 }

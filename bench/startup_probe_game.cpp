@@ -6,7 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    FirstPaintProbe probe;
+    FirstPaintProbe probe(argc, argv);
     app.installEventFilter(&probe);
     InitializeApplication();
     CreateGameWindows();

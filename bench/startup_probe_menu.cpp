@@ -8,7 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    FirstPaintProbe probe;
+    FirstPaintProbe probe(argc, argv);
     app.installEventFilter(&probe);
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));

@@ -14,6 +14,7 @@
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
 #include "platform/battlepace.h"
+#include "platform/fonts.h"
 #include "platform/gameclock.h"
 #include "platform/formsupport.h"
 #include "platform/helpviewer.h"
@@ -34,20 +35,28 @@
 #include <QTimer>
 #include <chrono>
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+// Close and minimise only: without the customise hint Qt would ask the
+// window manager for every button, maximise included. Given at construction:
+// changing the flags later would build the window's widgets over again.
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setupUi(this);
+    ResolveFontFaces(this);
     setObjectName(QStringLiteral("Form1"));
-    // Close and minimise only: without the customise hint Qt would ask the
-    // window manager for every button, maximise included.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Panel1->hide();
 
     connect(S1, &QAction::triggered, this, &TForm1::S1Click);
     connect(R1, &QAction::triggered, this, &TForm1::R1Click);
     connect(File1, &QMenu::aboutToShow, this, &TForm1::UpdateResumeItem);
+    // A player who opens ﾌｧｲﾙ after the title is likely to begin a campaign:
+    // the music gets ready meanwhile.
+    connect(File1, &QMenu::aboutToShow, this, [this] {
+        if (TitleShown && efct->isHidden() && imgfrm)
+            imgfrm->PrepareMusic();
+    });
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(BGM1, &QAction::triggered, this, &TForm1::BGM1Click);
     connect(Records1, &QAction::triggered, this, &TForm1::Records1Click);
@@ -139,6 +148,7 @@ void TForm1::changeEvent(QEvent* e)
     // counts are drawn again from the campaign.
     const bool bgm = BGM1->isChecked();
     retranslateUi(this);
+    ResolveFontFaces(this);
     BGM1->setChecked(bgm);
     //: Both languages, so that a reader of either finds it; put the English first.
     Language1->setTitle(tr("言語 / Language"));
@@ -214,6 +224,8 @@ void TForm1::closeEvent(QCloseEvent* e)
 
 void TForm1::S1Click()
 {
+    if (imgfrm)
+        imgfrm->PrepareMusic(); // while the player chooses
     if (!NotPlaying && Confirm(tr("最初からやり直します。よろしいですか？")) != QMessageBox::Yes)
         return;
     // Between campaigns the autosave holds one that a new one would replace.
@@ -235,6 +247,8 @@ void TForm1::R1Click()
     // Offered between campaigns only: a running campaign is its own autosave.
     if (!NotPlaying)
         return;
+    if (imgfrm)
+        imgfrm->PrepareMusic();
     const std::optional<SavedCampaign> saved = Saves->Load();
     UpdateResumeItem();
     if (!saved)

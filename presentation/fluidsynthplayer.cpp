@@ -30,7 +30,17 @@ const OutputDriver AudioDrivers[] = {{"pulseaudio", 100, 1}, {"alsa", 25, 4}};
 
 } // namespace
 
-TFluidSynthPlayer::TFluidSynthPlayer(const QString& renderFile) : RenderFile(renderFile) {}
+TFluidSynthPlayer::TFluidSynthPlayer(const QString& renderFile) : RenderFile(renderFile)
+{
+    // The library brings OpenMP, whose idle workers would otherwise spin
+    // for a while after every parallel step. Read once, when it is loaded;
+    // set here, on the interface thread, before any worker could read the
+    // environment.
+    if (!qEnvironmentVariableIsSet("OMP_WAIT_POLICY"))
+        qputenv("OMP_WAIT_POLICY", "passive");
+    if (!qEnvironmentVariableIsSet("OMP_NUM_THREADS"))
+        qputenv("OMP_NUM_THREADS", "1");
+}
 
 TFluidSynthPlayer::~TFluidSynthPlayer()
 {
@@ -89,12 +99,32 @@ bool TFluidSynthPlayer::LoadSynth()
     if (!Settings)
         return false;
     Fluid->settings_setnum(Settings, "synth.gain", 0.5);
+    // One render core: music this simple needs no helper threads.
+    Fluid->settings_setint(Settings, "synth.cpu-cores", 1);
     if (!RenderFile.isEmpty()) {
         Fluid->settings_setstr(Settings, "audio.file.name", RenderFile.toLocal8Bit().constData());
         Fluid->settings_setstr(Settings, "audio.file.type", "wav");
     }
     Synth = Fluid->new_synth(Settings);
     return Synth && Fluid->synth_sfload(Synth, soundFont.toLocal8Bit().constData(), 1) != fluid::Failed;
+}
+
+// A reset leaves state behind (effect units, voice order), so a piece played
+// again would not sound as it did the first time. A new synthesiser does.
+// The old one goes after the soundfont is loaded again, so its samples are
+// shared rather than read anew.
+bool TFluidSynthPlayer::RenewSynth()
+{
+    fluid::synth_t* synth = Fluid->new_synth(Settings);
+    if (!synth)
+        return false;
+    if (Fluid->synth_sfload(synth, SoundFontPath().toLocal8Bit().constData(), 1) == fluid::Failed) {
+        Fluid->delete_synth(synth);
+        return false;
+    }
+    Fluid->delete_synth(Synth);
+    Synth = synth;
+    return true;
 }
 
 bool TFluidSynthPlayer::StartOutput()
@@ -135,6 +165,9 @@ bool TFluidSynthPlayer::Open(const QString& fileName)
         return false;
     if (!FinishPreparing())
         return false;
+    if (SynthUsed && !RenewSynth())
+        return false;
+    SynthUsed = true;
     Fluid->synth_set_gain(Synth, float(Gain));
     FileName = fileName;
     // FluidSynth wants its output created after the player and deleted first.

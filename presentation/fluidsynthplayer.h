@@ -39,6 +39,7 @@ private:
     // Loads the library, creates the synthesiser and reads the soundfont;
     // false when any of them is missing.
     bool LoadSynth();
+    bool RenewSynth();
     bool FinishPreparing();
     bool StartOutput();
     void StopOutput();
@@ -61,6 +62,7 @@ private:
     std::thread Preparer;
     bool Prepared = false;
     bool SynthReady = false;
+    bool SynthUsed = false;
     bool Playing = false;
     std::atomic<bool> PastStart{false};
     std::atomic<bool> EndReached{false};

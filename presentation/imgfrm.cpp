@@ -9,7 +9,6 @@
 #include "presentation/fluidsynthplayer.h"
 #endif
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
@@ -50,18 +49,14 @@ Timgfrm::Timgfrm(QWidget* parent) : QWidget(parent)
     AttachNotify();
     mplayer->SetGain(MusicGains[Volume]);
     FormCreate();
-    // The player gets ready once the first window is on the screen, so
-    // that the music starts without delay yet start-up is not slowed.
-    qApp->installEventFilter(this);
 }
 
-bool Timgfrm::eventFilter(QObject* watched, QEvent* event)
+void Timgfrm::PrepareMusic()
 {
-    if (event->type() == QEvent::Paint && watched != this) {
-        qApp->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { mplayer->Prepare(); });
+    if (!MusicPrepared) {
+        MusicPrepared = true;
+        mplayer->Prepare();
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Timgfrm::SetMusicVolume(int step)

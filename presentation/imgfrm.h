@@ -21,6 +21,10 @@ public:
     void PlayMusic(const QString& fileName, bool loop);
     void StopMusic();
     void ApplyBgmSetting();
+    // Gets the player ready in the background, once a campaign is near:
+    // the synthesiser costs time and memory that the title does not need.
+    // Without it the first PlayMusic prepares the player itself.
+    void PrepareMusic();
 
     // Music loudness in steps, 0 the quietest; the default is the game's
     // original loudness. Out-of-range steps are clamped. Takes effect at
@@ -50,9 +54,6 @@ public:
     void mplayerNotify(TPlayCompletion completion);
     void tmTimer();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void FormCreate();
     void AttachNotify();
@@ -61,4 +62,5 @@ private:
     std::unique_ptr<TMusicPlayer> mplayer;
     mutable std::unique_ptr<Ui::Timgfrm> PictureForm;
     int Volume = DefaultMusicVolume;
+    bool MusicPrepared = false;
 };

@@ -10,10 +10,25 @@ add_library(korvantis_sound_support STATIC
 target_link_libraries(korvantis_sound_support PUBLIC Qt6::Core)
 target_include_directories(korvantis_sound_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/sound)
 
-add_executable(test_sound_servers sound/test_sound_servers.cpp ${KORVANTIS_RESOURCE_OBJECTS})
+add_executable(test_sound_servers sound/test_sound_servers.cpp sound/renderedopening.cpp ${KORVANTIS_RESOURCE_OBJECTS})
 target_link_libraries(test_sound_servers PRIVATE korvantis_test_support korvantis_sound_support)
 add_test(NAME test_sound_servers COMMAND test_sound_servers)
 set_tests_properties(test_sound_servers PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
   RUN_SERIAL TRUE
+  TIMEOUT 300)
+
+# The opening check itself, on offline renderings with made dropouts.
+add_executable(test_opening_match sound/test_opening_match.cpp sound/renderedopening.cpp ${KORVANTIS_RESOURCE_OBJECTS})
+target_link_libraries(test_opening_match PRIVATE korvantis_test_support korvantis_sound_support)
+add_test(NAME test_opening_match COMMAND test_opening_match)
+set_tests_properties(test_opening_match PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+  TIMEOUT 300)
+
+add_executable(test_music_preparation sound/test_music_preparation.cpp ${KORVANTIS_RESOURCE_OBJECTS})
+target_link_libraries(test_music_preparation PRIVATE korvantis_test_support)
+add_test(NAME test_music_preparation COMMAND test_music_preparation)
+set_tests_properties(test_music_preparation PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
   TIMEOUT 300)

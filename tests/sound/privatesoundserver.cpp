@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QtEndian>
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 constexpr int StartTimeoutMs = 15000;
@@ -200,6 +202,12 @@ bool PrivateSoundServer::StartRecording(QString& error)
         return false;
     }
     return true;
+}
+
+void PrivateSoundServer::HoldRecording(bool hold)
+{
+    if (Recorder && Recorder->state() == QProcess::Running)
+        ::kill(pid_t(Recorder->processId()), hold ? SIGSTOP : SIGCONT);
 }
 
 void PrivateSoundServer::Collect()

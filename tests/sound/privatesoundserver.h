@@ -36,6 +36,9 @@ public:
     // Records the sink's monitor as 16-bit stereo at RecordRate, after a
     // silent stream that keeps the sink running (an idle sink records nothing).
     bool StartRecording(QString& error);
+    // Holds the recorder still (what it misses is lost) or lets it go on;
+    // a held recorder wakes this process no more.
+    void HoldRecording(bool hold);
     // Reads what has arrived; samples interleaved, as fractions of full scale.
     void Collect();
     const std::vector<float>& Samples() const { return Recorded; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace RecordingAnalysis {
 
@@ -52,6 +53,79 @@ Gaps FindGaps(const std::vector<float>& samples, std::size_t from, std::size_t t
     }
     endRun();
     return gaps;
+}
+
+std::vector<float> WithoutDropouts(const std::vector<float>& samples, std::size_t from, std::size_t to,
+                                   std::size_t minFrames)
+{
+    to = std::min(to, Frames(samples));
+    std::vector<float> kept;
+    kept.reserve((to > from ? to - from : 0) * Channels);
+    std::size_t runStart = from;
+    std::size_t run = 0;
+    const auto endRun = [&](std::size_t at) {
+        if (run > 0 && run < minFrames) // a moment of silence in the music itself
+            kept.insert(kept.end(), samples.begin() + runStart * Channels, samples.begin() + at * Channels);
+        run = 0;
+    };
+    for (std::size_t f = from; f < to; ++f) {
+        if (FrameLevel(samples, f) == 0.0f) {
+            if (run++ == 0)
+                runStart = f;
+            continue;
+        }
+        endRun(f);
+        kept.insert(kept.end(), samples.begin() + f * Channels, samples.begin() + (f + 1) * Channels);
+    }
+    endRun(to);
+    return kept;
+}
+
+double OpeningMatch(const std::vector<float>& reference, std::size_t referenceFrom, const std::vector<float>& recording,
+                    std::size_t from, int rate, double seconds)
+{
+    const std::size_t window = std::size_t(rate * 0.02);
+    const int count = int(seconds / 0.02);
+    const std::size_t maxLag = std::size_t(rate * 0.3);
+    const std::size_t step = std::size_t(rate * 0.005);
+    const std::size_t needed = std::size_t(count) * window + maxLag + window;
+    const std::size_t dropout = std::size_t(rate * 0.002);
+    // Enough of each to fill the envelopes after the cuts, unless it ends first.
+    const std::vector<float> ref = WithoutDropouts(reference, referenceFrom, Frames(reference), dropout);
+    const std::vector<float> rec = WithoutDropouts(recording, from, Frames(recording), dropout);
+    if (Frames(ref) < needed || Frames(rec) < needed)
+        return 0;
+    const std::vector<double> opening = Envelope(ref, maxLag, window, count);
+    double best = -1;
+    for (std::size_t lag = 0; lag <= 2 * maxLag; lag += step)
+        best = std::max(best, Correlation(opening, Envelope(rec, lag, window, count)));
+
+    // Music lost in dropouts leaves the rest of the recording early by what
+    // was lost, so one shift cannot fit the whole. Pieces of 0.2 s are
+    // aligned one by one, each within a little of the one before.
+    const int piece = 10;
+    const std::size_t drift = std::size_t(rate * 0.04);
+    std::vector<double> followed;
+    std::size_t previous = 0;
+    for (int first = 0; first + piece <= count; first += piece) {
+        const std::vector<double> part(opening.begin() + first, opening.begin() + first + piece);
+        const std::size_t lowest = first == 0 ? 0 : (previous > drift ? previous - drift : 0);
+        const std::size_t highest = first == 0 ? 2 * maxLag : std::min(2 * maxLag, previous + drift);
+        double partBest = -2;
+        std::vector<double> partEnvelope;
+        for (std::size_t lag = lowest; lag <= highest; lag += step) {
+            std::vector<double> candidate = Envelope(rec, lag + std::size_t(first) * window, window, piece);
+            const double score = Correlation(part, candidate);
+            if (score > partBest) {
+                partBest = score;
+                previous = lag;
+                partEnvelope = std::move(candidate);
+            }
+        }
+        followed.insert(followed.end(), partEnvelope.begin(), partEnvelope.end());
+    }
+    const std::vector<double> covered(opening.begin(), opening.begin() + std::ptrdiff_t(followed.size()));
+    return std::max(best, Correlation(covered, followed));
 }
 
 std::vector<double> Envelope(const std::vector<float>& samples, std::size_t from, std::size_t window, int count)

@@ -24,6 +24,24 @@ struct Gaps {
 // Dropouts: runs of at least `minFrames` frames of digital silence.
 Gaps FindGaps(const std::vector<float>& samples, std::size_t from, std::size_t to, std::size_t minFrames);
 
+// The frames [from, to) with every dropout of at least `minFrames` cut out.
+// A sound server that runs dry plays silence and then the rest of the
+// piece, late: without the silence the piece is whole again.
+std::vector<float> WithoutDropouts(const std::vector<float>& samples, std::size_t from, std::size_t to,
+                                   std::size_t minFrames);
+
+// How well a recording, from `from` on, matches the opening of a reference
+// from `referenceFrom` on: the best correlation of their loudness envelopes
+// (20 ms windows over `seconds`) with the recording shifted up to 0.3 s
+// either way, both with their dropouts cut out; or with each 0.2 s shifted
+// on its own, a little from the one before, where music was lost. Near 1
+// for the same opening however it drops out; a piece started elsewhere
+// scores far lower.
+double OpeningMatch(const std::vector<float>& reference, std::size_t referenceFrom, const std::vector<float>& recording,
+                    std::size_t from, int rate, double seconds = 3.0);
+// Above this the recording starts with the reference's opening.
+constexpr double SameOpening = 0.9;
+
 // Loudness in windows of `window` frames, `count` of them from `from`.
 std::vector<double> Envelope(const std::vector<float>& samples, std::size_t from, std::size_t window, int count);
 // Pearson correlation of two envelopes of the same length.

@@ -1,14 +1,16 @@
 // The background music through real desktop sound servers: a private
 // PipeWire and a private PulseAudio, each with a null sink whose monitor is
 // recorded. The game's own store and player play "main.mid" while effects
-// animate; the piece must be heard without dropouts, BGM off must silence
-// the sink, and BGM on must bring the piece back from its beginning.
+// animate; the piece must be heard from its beginning without dropouts, BGM
+// off must silence the sink, and BGM on must bring the piece back from its
+// beginning.
 #include "campaign/gamestate.h"
 #include "presentation/effectbox.h"
 #include "presentation/fluidsynthplayer.h"
 #include "presentation/imgfrm.h"
 #include "privatesoundserver.h"
 #include "recordinganalysis.h"
+#include "renderedopening.h"
 #include "support/gamefixture.h"
 
 #include <QElapsedTimer>
@@ -58,7 +60,13 @@ private:
 class TestSoundServers : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InitializeTestApplication(); }
+    void initTestCase()
+    {
+        InitializeTestApplication();
+        int rate = 0;
+        Opening = RenderedOpening(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources/main.mid"), 5, rate);
+        QVERIFY2(rate == Rate || Opening.empty(), "the synthesiser's rate is not the recording's");
+    }
 
     void musicThroughServer_data()
     {
@@ -69,8 +77,8 @@ private slots:
     void musicThroughServer()
     {
         QFETCH(PrivateSoundServer::Kind, kind);
-        if (TFluidSynthPlayer::SoundFontPath().isEmpty())
-            QFAIL("no General MIDI soundfont installed (scripts/install-deps.sh installs it)");
+        if (TFluidSynthPlayer::SoundFontPath().isEmpty() || Opening.empty())
+            QFAIL("no General MIDI soundfont or FluidSynth installed (scripts/install-deps.sh installs them)");
         PrivateSoundServer server(kind);
         QString error;
         QVERIFY2(server.Start(error), qPrintable(error));
@@ -115,18 +123,20 @@ private slots:
         QVERIFY2(again < Mark(), "no sound after BGM on");
         QVERIFY2(RecordUntil(again + Frames(4)), "the recording stalled");
         Keep(playMark);
-        // The envelopes of three seconds, aligned within 300 ms either way:
-        // a quiet first moment may hide the exact onset of either play.
-        const auto envelope = [&](std::size_t from) { return Envelope(Samples(), from, Frames(0.02), 150); };
-        const auto opening = envelope(onset);
-        const auto reopening = envelope(again);
-        double sameOpening = -1;
-        for (std::size_t lag = 0; lag <= Frames(0.3); lag += Frames(0.005))
-            sameOpening = std::max({sameOpening, Correlation(opening, envelope(again + lag)),
-                                    Correlation(envelope(onset + lag), reopening)});
-        qInfo("%s: after BGM on, sound %.0f ms later; opening envelopes correlate %.3f", qPrintable(server.Name()),
-              (again - onMark) * 1000.0 / Rate, sameOpening);
-        QVERIFY2(sameOpening > 0.9, qPrintable(QStringLiteral("not the piece's opening: correlation %1").arg(sameOpening)));
+        // Both plays begin with the piece's opening as the synthesiser
+        // renders it offline; dropouts on a busy machine do not hide it. A
+        // stretch from later in the same recording does not pass for it.
+        const std::size_t reference = Onset(Opening, 0, Opening.size() / Channels);
+        const double first = OpeningMatch(Opening, reference, Samples(), onset, Rate);
+        const double reopened = OpeningMatch(Opening, reference, Samples(), again, Rate);
+        const double later = OpeningMatch(Opening, reference, Samples(), onset + Frames(8), Rate);
+        qInfo("%s: after BGM on, sound %.0f ms later; match with the opening: first play %.3f, after BGM on %.3f, "
+              "8 s into the piece %.3f",
+              qPrintable(server.Name()), (again - onMark) * 1000.0 / Rate, first, reopened, later);
+        QVERIFY2(first > SameOpening, qPrintable(QStringLiteral("the first play is not the piece's opening: %1").arg(first)));
+        QVERIFY2(reopened > SameOpening,
+                 qPrintable(QStringLiteral("after BGM on, not the piece's opening: %1").arg(reopened)));
+        QVERIFY2(later < SameOpening, qPrintable(QStringLiteral("the check takes any part for the opening: %1").arg(later)));
 
         store.StopMusic();
         Server = nullptr;
@@ -176,6 +186,7 @@ private:
     }
 
     PrivateSoundServer* Server = nullptr;
+    std::vector<float> Opening;
 };
 
 QTEST_MAIN(TestSoundServers)

@@ -1,0 +1,60 @@
+// The faces the windows are designed with are replaced, where absent, by an
+// installed face in the main window's style sheets, so that each text is
+// drawn in exactly the face it asks for.
+#include "campaign/mainwindow.h"
+#include "campaign/startup.h"
+#include "platform/fonts.h"
+#include "support/gamefixture.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QTest>
+
+class TestFonts : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitializeTestApplication(); }
+
+    void styleSheetsNameOnlyInstalledFaces_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("designed");
+        QTest::newRow("明朝") << QStringLiteral("color: red; font: bold 35px \"ＭＳ 明朝\";") << QStringLiteral("ＭＳ 明朝");
+        QTest::newRow("Ｐ明朝") << QStringLiteral("font: 16px \"ＭＳ Ｐ明朝\";") << QStringLiteral("ＭＳ Ｐ明朝");
+        QTest::newRow("Ｐゴシック") << QStringLiteral("font: 12px \"ＭＳ Ｐゴシック\";") << QStringLiteral("ＭＳ Ｐゴシック");
+    }
+    void styleSheetsNameOnlyInstalledFaces()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, designed);
+        const QString resolved = ResolveFontFaces(sheet);
+        if (QFontDatabase::hasFamily(designed))
+            QCOMPARE(resolved, sheet);
+        else {
+            QVERIFY2(!resolved.contains(designed), qPrintable(resolved));
+            const QString face = resolved.section(u'"', 1, 1);
+            QVERIFY2(QFontDatabase::hasFamily(face), qPrintable(face));
+        }
+    }
+
+    void mainWindowTextsGetTheFaceTheyAskFor()
+    {
+        GameFixture game;
+        Form1->show();
+        int checked = 0;
+        for (QLabel* label : Form1->findChildren<QLabel*>()) {
+            if (!label->styleSheet().contains(QLatin1String("font:")))
+                continue;
+            label->ensurePolished();
+            const QFont font = label->font();
+            QVERIFY2(QFontInfo(font).family() == font.family(),
+                     qPrintable(label->objectName() + QStringLiteral(" asks for %1, gets %2").arg(font.family(), QFontInfo(font).family())));
+            ++checked;
+        }
+        QVERIFY(checked > 5);
+    }
+};
+
+QTEST_MAIN(TestFonts)
+#include "test_fonts.moc"
