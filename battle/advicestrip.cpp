@@ -7,13 +7,12 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("AdviceStrip", text); }
 
 int Percent(double p) { return static_cast<int>(std::lround(p * 100.0)); }
 
 QString Look(bool best)
 {
-    const QString font = Tr("16px \"ＭＳ 明朝\"");
+    const QString font = QCoreApplication::translate("AdviceStrip", "16px \"ＭＳ 明朝\"");
     return best ? QStringLiteral("background-color: yellow; color: black; font: bold %1;").arg(font)
                 : QStringLiteral("background-color: transparent; color: dimgray; font: %1;").arg(font);
 }
@@ -40,16 +39,16 @@ TAdviceStrip::TAdviceStrip(QWidget* parent) : QFrame(parent)
 
 QString TAdviceStrip::ChancesText(bool deploy, const TDuelChances& chances)
 {
-    const QString line = deploy ? Tr("布陣 勝 %1% 分 %2% 敗 %3%") : Tr("出陣 勝 %1% 分 %2% 敗 %3%");
+    const QString line = deploy ? QCoreApplication::translate("AdviceStrip", "布陣 勝 %1% 分 %2% 敗 %3%") : QCoreApplication::translate("AdviceStrip", "出陣 勝 %1% 分 %2% 敗 %3%");
     return line.arg(Percent(chances.Win)).arg(Percent(chances.Draw)).arg(Percent(chances.Loss));
 }
 
 void TAdviceStrip::ShowAdvice(const TDuelAdvice& advice)
 {
     const bool deployBest = advice.Deploy && advice.DeployIsBest;
-    const QString mark = Tr("★");
+    const QString mark = QCoreApplication::translate("AdviceStrip", "★");
     DeployText->setText(advice.Deploy ? (deployBest ? mark : QString()) + ChancesText(true, *advice.Deploy)
-                                      : Tr("布陣 不可"));
+                                      : QCoreApplication::translate("AdviceStrip", "布陣 不可"));
     SortieText->setText((deployBest ? QString() : mark) + ChancesText(false, advice.Sortie));
     DeployText->setStyleSheet(Look(deployBest));
     SortieText->setStyleSheet(Look(!deployBest));

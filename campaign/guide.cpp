@@ -22,7 +22,6 @@
 
 namespace {
 
-QString Tr(const char* text, int n = -1) { return QCoreApplication::translate("Guide", text, nullptr, n); }
 
 struct GuideState {
     QPointer<TForm1> Window;
@@ -46,7 +45,7 @@ GuideState& State()
     return state;
 }
 
-QString Mincho() { return Tr("\"ＭＳ 明朝\""); }
+QString Mincho() { return QCoreApplication::translate("Guide", "\"ＭＳ 明朝\""); }
 
 QLabel* PanelLabel(QWidget* panel, const char* name, QRect place, Qt::Alignment alignment)
 {
@@ -91,9 +90,9 @@ void RefreshPanelMarks()
     state.Marker->setGeometry(4, 28 + 48 * PlayerKokka, 518, 44);
     const int turn = state.Tally.Turns + (state.InTurn ? 0 : 1);
     state.TurnLabel->setStyleSheet(look);
-    state.TurnLabel->setText(Tr("第%1ターン").arg(turn));
+    state.TurnLabel->setText(QCoreApplication::translate("Guide", "第%1ターン").arg(turn));
     state.KokkaLabel->setStyleSheet(look);
-    state.KokkaLabel->setText(Tr("自国：%1").arg(NameText(Kokka[PlayerKokka]->KokkaName)));
+    state.KokkaLabel->setText(QCoreApplication::translate("Guide", "自国：%1").arg(NameText(Kokka[PlayerKokka]->KokkaName)));
     for (QWidget* mark : std::initializer_list<QWidget*>{state.Marker, state.TurnLabel, state.KokkaLabel})
         mark->show();
 }
@@ -160,7 +159,7 @@ void RefreshGuide()
 {
     GuideState& state = State();
     if (state.Item) {
-        state.Item->setText(Tr("ｶﾞｲﾄﾞ(&G)"));
+        state.Item->setText(QCoreApplication::translate("Guide", "ｶﾞｲﾄﾞ(&G)"));
         state.Item->setChecked(state.On);
     }
     RefreshPanelMarks();

@@ -9,7 +9,6 @@
 
 namespace {
 
-QString Tr(const char* text, int n = -1) { return QCoreApplication::translate("GuideEnding", text, nullptr, n); }
 
 // The title's name stays clear above the text.
 constexpr int TitleBand = 92;
@@ -39,7 +38,7 @@ QLabel* TGuideEnding::AddLine(const char* name, int top, int height)
 
 void TGuideEnding::ShowEnd(const TCampaignEnd& end)
 {
-    const QString face = Tr("\"ＭＳ 明朝\"");
+    const QString face = QCoreApplication::translate("GuideEnding", "\"ＭＳ 明朝\"");
     const auto look = [&face](const char* colour, const char* font) {
         return QStringLiteral("background: transparent; color: %1; font: %2 %3;")
             .arg(QLatin1String(colour), QLatin1String(font), face);
@@ -49,21 +48,21 @@ void TGuideEnding::ShowEnd(const TCampaignEnd& end)
     const int turns = end.Tally.Turns;
     if (end.Unified) {
         Outcome->setStyleSheet(look("gold", "bold 30px"));
-        Outcome->setText(Tr("天下統一"));
-        Story->setText(Tr("%1は%nターンで天下を統一した。", turns).arg(nation));
+        Outcome->setText(QCoreApplication::translate("GuideEnding", "天下統一"));
+        Story->setText(QCoreApplication::translate("GuideEnding", "%1は%nターンで天下を統一した。", nullptr, turns).arg(nation));
     } else {
         Outcome->setStyleSheet(look("red", "bold 30px"));
-        Outcome->setText(Tr("滅亡"));
-        Story->setText(Tr("%1は%nターン目に滅亡した。", turns).arg(nation));
+        Outcome->setText(QCoreApplication::translate("GuideEnding", "滅亡"));
+        Story->setText(QCoreApplication::translate("GuideEnding", "%1は%nターン目に滅亡した。", nullptr, turns).arg(nation));
     }
     Story->setStyleSheet(look("white", "bold 18px"));
     const TCampaignTally& tally = end.Tally;
     Battles->setStyleSheet(look("white", "16px"));
-    Battles->setText(Tr("合戦 %1勝 %2敗 %3分").arg(tally.Battles.Won).arg(tally.Battles.Lost).arg(tally.Battles.Drawn));
+    Battles->setText(QCoreApplication::translate("GuideEnding", "合戦 %1勝 %2敗 %3分").arg(tally.Battles.Won).arg(tally.Battles.Lost).arg(tally.Battles.Drawn));
     Duels->setStyleSheet(look("white", "16px"));
-    Duels->setText(Tr("一騎討ち %1勝 %2敗 %3分").arg(tally.Duels.Won).arg(tally.Duels.Lost).arg(tally.Duels.Drawn));
+    Duels->setText(QCoreApplication::translate("GuideEnding", "一騎討ち %1勝 %2敗 %3分").arg(tally.Duels.Won).arg(tally.Duels.Lost).arg(tally.Duels.Drawn));
     Prompt->setStyleSheet(look("silver", "14px"));
-    Prompt->setText(Tr("新たな戦いは ﾌｧｲﾙ → 創業 から"));
+    Prompt->setText(QCoreApplication::translate("GuideEnding", "新たな戦いは ﾌｧｲﾙ → 創業 から"));
 }
 
 void TGuideEnding::paintEvent(QPaintEvent*)

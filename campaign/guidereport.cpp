@@ -15,9 +15,8 @@
 
 namespace {
 
-QString Tr(const char* text, int n = -1) { return QCoreApplication::translate("GuideReport", text, nullptr, n); }
 
-QString Mincho() { return Tr("\"ＭＳ 明朝\""); }
+QString Mincho() { return QCoreApplication::translate("GuideReport", "\"ＭＳ 明朝\""); }
 
 QString Look(const QString& rest) { return rest + QStringLiteral(" font-family: ") + Mincho() + QLatin1Char(';'); }
 
@@ -26,10 +25,10 @@ QString Names(const std::vector<CardPtr>& generals)
     QStringList names;
     for (const CardPtr& general : generals)
         names << NameText(general->Name);
-    return names.join(Tr("、"));
+    return names.join(QCoreApplication::translate("GuideReport", "、"));
 }
 
-QString ArmyName(int kokka) { return Tr("%1軍").arg(NameText(Kokka[static_cast<std::size_t>(kokka)]->KokkaName)); }
+QString ArmyName(int kokka) { return QCoreApplication::translate("GuideReport", "%1軍").arg(NameText(Kokka[static_cast<std::size_t>(kokka)]->KokkaName)); }
 
 } // namespace
 
@@ -37,7 +36,7 @@ TGuideReport::TGuideReport(const TBattleReport& report, Mode mode, QWidget* pare
     : QDialog(parent), Shows(mode)
 {
     setObjectName(QStringLiteral("GuideReport"));
-    setWindowTitle(Tr("合戦報告"));
+    setWindowTitle(QCoreApplication::translate("GuideReport", "合戦報告"));
     setStyleSheet(Look(QStringLiteral("font-size: 16px;")));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -61,7 +60,7 @@ TGuideReport::TGuideReport(const TBattleReport& report, Mode mode, QWidget* pare
         const TReportSide& side = report.Sides[static_cast<std::size_t>(s)];
         const QString n = QString::number(s + 1);
         QLabel* head = AddLabel(qPrintable(QStringLiteral("GuideArmy") + n),
-                                Tr("%1  %n点", side.Points).arg(ArmyName(side.Kokka)),
+                                QCoreApplication::translate("GuideReport", "%1  %n点", nullptr, side.Points).arg(ArmyName(side.Kokka)),
                                 QStringLiteral("color: %1;").arg(QLatin1String(colours[s])) + bold21);
         grid->addWidget(head, 1, s);
         const QString plain = QStringLiteral("color: black;");
@@ -79,7 +78,7 @@ TGuideReport::TGuideReport(const TBattleReport& report, Mode mode, QWidget* pare
         }
     }
 
-    Button1 = new QPushButton(Tr("了解"), this);
+    Button1 = new QPushButton(QCoreApplication::translate("GuideReport", "了解"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFixedSize(225, 33);
     Button1->setDefault(true);
@@ -113,25 +112,25 @@ QString TGuideReport::ProvinceText(const TReportSide& side)
     const int change = side.Provinces();
     QString text;
     if (change > 0)
-        text = Tr("領土 %nｶ国獲得", change);
+        text = QCoreApplication::translate("GuideReport", "領土 %nｶ国獲得", nullptr, change);
     else if (change < 0)
-        text = Tr("領土 %nｶ国喪失", -change);
+        text = QCoreApplication::translate("GuideReport", "領土 %nｶ国喪失", nullptr, -change);
     else
-        text = Tr("領土 増減なし");
-    text += Tr("（計%1ｶ国）").arg(side.CountryAfter);
+        text = QCoreApplication::translate("GuideReport", "領土 増減なし");
+    text += QCoreApplication::translate("GuideReport", "（計%1ｶ国）").arg(side.CountryAfter);
     if (side.Fell)
-        text += Tr(" 滅亡");
+        text += QCoreApplication::translate("GuideReport", " 滅亡");
     return text;
 }
 
 QString TGuideReport::SlainText(const TReportSide& side)
 {
-    return side.Slain.empty() ? Tr("討死 なし") : Tr("討死 %1").arg(Names(side.Slain));
+    return side.Slain.empty() ? QCoreApplication::translate("GuideReport", "討死 なし") : QCoreApplication::translate("GuideReport", "討死 %1").arg(Names(side.Slain));
 }
 
 QString TGuideReport::CapturedText(const TReportSide& side)
 {
-    return side.Captured.empty() ? Tr("捕縛 なし") : Tr("捕縛 %1").arg(Names(side.Captured));
+    return side.Captured.empty() ? QCoreApplication::translate("GuideReport", "捕縛 なし") : QCoreApplication::translate("GuideReport", "捕縛 %1").arg(Names(side.Captured));
 }
 
 void TGuideReport::keyPressEvent(QKeyEvent* e)

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>AdviceStrip</name>
+    <message>
+        <source>16px &quot;ＭＳ 明朝&quot;</source>
+        <translation>14px &quot;Liberation Serif&quot;</translation>
+    </message>
+    <message>
+        <source>布陣 勝 %1% 分 %2% 敗 %3%</source>
+        <translation>Deploy: win %1% draw %2% loss %3%</translation>
+    </message>
+    <message>
+        <source>出陣 勝 %1% 分 %2% 敗 %3%</source>
+        <translation>Sortie: win %1% draw %2% loss %3%</translation>
+    </message>
+    <message>
+        <source>★</source>
+        <translation>★</translation>
+    </message>
+    <message>
+        <source>布陣 不可</source>
+        <translation>Deploy: not possible</translation>
+    </message>
+</context>
+<context>
     <name>Autosave</name>
     <message>
         <source>保存されていた戦いの記録が壊れているため、続きから始めることができません。
@@ -193,6 +216,138 @@ Campaigns played here are not saved.</translation>
         <source>     君主</source>
         <extracomment>Appended to the ruler&apos;s list line.</extracomment>
         <translation>  Ruler</translation>
+    </message>
+</context>
+<context>
+    <name>Guide</name>
+    <message>
+        <source>&quot;ＭＳ 明朝&quot;</source>
+        <translation>&quot;Liberation Serif&quot;</translation>
+    </message>
+    <message>
+        <source>ｶﾞｲﾄﾞ(&amp;G)</source>
+        <translation>&amp;Guide</translation>
+    </message>
+    <message>
+        <source>第%1ターン</source>
+        <translation>Turn %1</translation>
+    </message>
+    <message>
+        <source>自国：%1</source>
+        <translation>Your kingdom: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideEnding</name>
+    <message>
+        <source>&quot;ＭＳ 明朝&quot;</source>
+        <translation>&quot;Liberation Serif&quot;</translation>
+    </message>
+    <message>
+        <source>天下統一</source>
+        <translation>The Realm United</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1は%nターンで天下を統一した。</source>
+        <translation>
+            <numerusform>%1 united the realm in %n turn.</numerusform>
+            <numerusform>%1 united the realm in %n turns.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>滅亡</source>
+        <translation>Fallen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1は%nターン目に滅亡した。</source>
+        <translation>
+            <numerusform>%1 fell in turn %n.</numerusform>
+            <numerusform>%1 fell in turn %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>合戦 %1勝 %2敗 %3分</source>
+        <translation>Battles: %1 won, %2 lost, %3 drawn</translation>
+    </message>
+    <message>
+        <source>一騎討ち %1勝 %2敗 %3分</source>
+        <translation>Duels: %1 won, %2 lost, %3 drawn</translation>
+    </message>
+    <message>
+        <source>新たな戦いは ﾌｧｲﾙ → 創業 から</source>
+        <translation>Start a new campaign: File → New Campaign…</translation>
+    </message>
+</context>
+<context>
+    <name>GuideReport</name>
+    <message>
+        <source>&quot;ＭＳ 明朝&quot;</source>
+        <translation>&quot;Liberation Serif&quot;</translation>
+    </message>
+    <message>
+        <source>合戦報告</source>
+        <translation>Battle Result</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1軍</source>
+        <translation>%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  %n点</source>
+        <translation>
+            <numerusform>%1  %n point</numerusform>
+            <numerusform>%1  %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>了解</source>
+        <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>領土 %nｶ国獲得</source>
+        <translation>
+            <numerusform>Won %n province</numerusform>
+            <numerusform>Won %n provinces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>領土 %nｶ国喪失</source>
+        <translation>
+            <numerusform>Lost %n province</numerusform>
+            <numerusform>Lost %n provinces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>領土 増減なし</source>
+        <translation>Provinces unchanged</translation>
+    </message>
+    <message>
+        <source>（計%1ｶ国）</source>
+        <translation> (now %1)</translation>
+    </message>
+    <message>
+        <source> 滅亡</source>
+        <translation> – fallen</translation>
+    </message>
+    <message>
+        <source>討死 なし</source>
+        <translation>Slain: none</translation>
+    </message>
+    <message>
+        <source>討死 %1</source>
+        <translation>Slain: %1</translation>
+    </message>
+    <message>
+        <source>捕縛 なし</source>
+        <translation>Captured: none</translation>
+    </message>
+    <message>
+        <source>捕縛 %1</source>
+        <translation>Captured: %1</translation>
     </message>
 </context>
 <context>
@@ -604,6 +759,15 @@ Campaigns played here are not saved.</translation>
     <message>
         <source>蜀</source>
         <translation>Shu</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>設定と戦績を保存できません。このまま遊べますが、変えた設定と今回の戦績は次回に引き継がれません。
+保存先: %1</source>
+        <translation>The settings and records cannot be saved. You can play on, but changed settings and this session&apos;s records will not be kept for the next time.
+Location: %1</translation>
     </message>
 </context>
 <context>
@@ -1621,58 +1785,5 @@ Campaigns played here are not saved.</translation>
         <extracomment>%1 is the invading kingdom.</extracomment>
         <translation>The %1 army is invading our land!</translation>
     </message>
-</context>
-<context>
-    <name>Settings</name>
-    <message>
-        <source>設定と戦績を保存できません。このまま遊べますが、変えた設定と今回の戦績は次回に引き継がれません。
-保存先: %1</source>
-        <translation>The settings and records cannot be saved. You can play on, but changed settings and this session&apos;s records will not be kept for the next time.
-Location: %1</translation>
-    </message>
-</context>
-<context>
-    <name>AdviceStrip</name>
-    <message><source>16px "ＭＳ 明朝"</source><translation>14px "Liberation Serif"</translation></message>
-    <message><source>布陣 勝 %1% 分 %2% 敗 %3%</source><translation>Deploy: win %1% draw %2% loss %3%</translation></message>
-    <message><source>出陣 勝 %1% 分 %2% 敗 %3%</source><translation>Sortie: win %1% draw %2% loss %3%</translation></message>
-    <message><source>★</source><translation>★</translation></message>
-    <message><source>布陣 不可</source><translation>Deploy: not possible</translation></message>
-</context>
-<context>
-    <name>Guide</name>
-    <message><source>"ＭＳ 明朝"</source><translation>"Liberation Serif"</translation></message>
-    <message><source>ｶﾞｲﾄﾞ(&amp;G)</source><translation>&amp;Guide</translation></message>
-    <message><source>第%1ターン</source><translation>Turn %1</translation></message>
-    <message><source>自国：%1</source><translation>Your kingdom: %1</translation></message>
-</context>
-<context>
-    <name>GuideEnding</name>
-    <message><source>"ＭＳ 明朝"</source><translation>"Liberation Serif"</translation></message>
-    <message><source>天下統一</source><translation>The Realm United</translation></message>
-    <message numerus="yes"><source>%1は%nターンで天下を統一した。</source><translation><numerusform>%1 united the realm in %n turn.</numerusform><numerusform>%1 united the realm in %n turns.</numerusform></translation></message>
-    <message><source>滅亡</source><translation>Fallen</translation></message>
-    <message numerus="yes"><source>%1は%nターン目に滅亡した。</source><translation><numerusform>%1 fell in turn %n.</numerusform><numerusform>%1 fell in turn %n.</numerusform></translation></message>
-    <message><source>合戦 %1勝 %2敗 %3分</source><translation>Battles: %1 won, %2 lost, %3 drawn</translation></message>
-    <message><source>一騎討ち %1勝 %2敗 %3分</source><translation>Duels: %1 won, %2 lost, %3 drawn</translation></message>
-    <message><source>新たな戦いは ﾌｧｲﾙ → 創業 から</source><translation>Start a new campaign: File → New Campaign…</translation></message>
-</context>
-<context>
-    <name>GuideReport</name>
-    <message><source>"ＭＳ 明朝"</source><translation>"Liberation Serif"</translation></message>
-    <message><source>合戦報告</source><translation>Battle Result</translation></message>
-    <message><source>、</source><translation>, </translation></message>
-    <message><source>%1軍</source><translation>%1</translation></message>
-    <message numerus="yes"><source>%1  %n点</source><translation><numerusform>%1  %n point</numerusform><numerusform>%1  %n points</numerusform></translation></message>
-    <message><source>了解</source><translation>OK</translation></message>
-    <message numerus="yes"><source>領土 %nｶ国獲得</source><translation><numerusform>Won %n province</numerusform><numerusform>Won %n provinces</numerusform></translation></message>
-    <message numerus="yes"><source>領土 %nｶ国喪失</source><translation><numerusform>Lost %n province</numerusform><numerusform>Lost %n provinces</numerusform></translation></message>
-    <message><source>領土 増減なし</source><translation>Provinces unchanged</translation></message>
-    <message><source>（計%1ｶ国）</source><translation> (now %1)</translation></message>
-    <message><source> 滅亡</source><translation> – fallen</translation></message>
-    <message><source>討死 なし</source><translation>Slain: none</translation></message>
-    <message><source>討死 %1</source><translation>Slain: %1</translation></message>
-    <message><source>捕縛 なし</source><translation>Captured: none</translation></message>
-    <message><source>捕縛 %1</source><translation>Captured: %1</translation></message>
 </context>
 </TS>
