@@ -94,7 +94,14 @@ export WINEPREFIX=$build/wine
 if [[ ! -f "$WINEPREFIX/.korvantis-ready" ]]; then
   step "Wine prefix"
   rm -rf "$WINEPREFIX"
-  "$build/wine-run" wineboot -i >/dev/null 2>&1
+  # wineboot's own exit code says little on a first start; the registry does.
+  "$build/wine-run" wineboot -i >"$build/wineboot.log" 2>&1 || true
+  WINEDEBUG=-all /usr/lib/wine/wineserver64 -w || true
+  if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+    cat "$build/wineboot.log" >&2
+    echo "Making the Wine prefix $WINEPREFIX failed" >&2
+    exit 1
+  fi
   touch "$WINEPREFIX/.korvantis-ready"
 fi
 # One Wine server for all the tests, ended when the script ends.
