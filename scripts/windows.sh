@@ -124,8 +124,14 @@ echo "Cross-build: $((SECONDS - build_started)) s"
 # --- Tests under Wine -------------------------------------------------------
 step "tests under Wine"
 tests_started=$SECONDS
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+# A failing test does not stop the zip and the desktop check; the script
+# still ends with a failure.
+failed=0
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@" | tee "$build/ctest.log" || failed=1
 echo "Tests under Wine: $((SECONDS - tests_started)) s"
+summary=$(grep -E '^[0-9]+% tests passed' "$build/ctest.log" || echo "no CTest summary")
+skipped=$(grep -c 'Skipped$\|\*\*\*Skipped' "$build/ctest.log" || true)
+echo "CTest under Wine: $summary; skipped: $skipped"
 
 # --- The zip ----------------------------------------------------------------
 step "package"
@@ -135,6 +141,11 @@ bash scripts/package-windows.sh "$build" "$qt_prefix" "$zip_path"
 
 # --- The packaged game on a Wine desktop -------------------------------------
 step "desktop check"
-bash tests/windows/desktop_check.sh "$zip_path" "$build/wine-run"
+bash tests/windows/desktop_check.sh "$zip_path" "$build/wine-run" || failed=1
 
 step "done: $zip_path ($(du -k "$zip_path" | cut -f1) KB)"
+echo "CTest under Wine: $summary"
+if ((failed)); then
+  echo "Windows: FAILED (see the test output above)" >&2
+  exit 1
+fi
