@@ -106,6 +106,10 @@ if [[ ! -f "$WINEPREFIX/.korvantis-ready" ]]; then
 fi
 # One Wine server for all the tests, ended when the script ends.
 WINEDEBUG=-all /usr/lib/wine/wineserver64 -p
+# Wine's own services start with the first program and stay while the server
+# does; started here, they hold no test's output pipe open (CTest would wait
+# on it until its timeout).
+"$build/wine-run" wineboot </dev/null >/dev/null 2>&1 || true
 trap 'WINEPREFIX=$build/wine /usr/lib/wine/wineserver64 -k 2>/dev/null || true' EXIT
 
 # --- Build ------------------------------------------------------------------
