@@ -94,11 +94,22 @@ export WINEPREFIX=$build/wine
 if [[ ! -f "$WINEPREFIX/.korvantis-ready" ]]; then
   step "Wine prefix"
   rm -rf "$WINEPREFIX"
-  "$build/wine-run" wineboot -i >/dev/null 2>&1
+  # wineboot's own exit code says little on a first start; the registry does.
+  "$build/wine-run" wineboot -i >"$build/wineboot.log" 2>&1 || true
+  WINEDEBUG=-all /usr/lib/wine/wineserver64 -w || true
+  if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+    cat "$build/wineboot.log" >&2
+    echo "Making the Wine prefix $WINEPREFIX failed" >&2
+    exit 1
+  fi
   touch "$WINEPREFIX/.korvantis-ready"
 fi
 # One Wine server for all the tests, ended when the script ends.
 WINEDEBUG=-all /usr/lib/wine/wineserver64 -p
+# Wine's own services start with the first program and stay while the server
+# does; started here, they hold no test's output pipe open (CTest would wait
+# on it until its timeout).
+"$build/wine-run" wineboot </dev/null >/dev/null 2>&1 || true
 trap 'WINEPREFIX=$build/wine /usr/lib/wine/wineserver64 -k 2>/dev/null || true' EXIT
 
 # --- Build ------------------------------------------------------------------
@@ -117,8 +128,14 @@ echo "Cross-build: $((SECONDS - build_started)) s"
 # --- Tests under Wine -------------------------------------------------------
 step "tests under Wine"
 tests_started=$SECONDS
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+# A failing test does not stop the zip and the desktop check; the script
+# still ends with a failure.
+failed=0
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@" | tee "$build/ctest.log" || failed=1
 echo "Tests under Wine: $((SECONDS - tests_started)) s"
+summary=$(grep -E '^[0-9]+% tests passed' "$build/ctest.log" || echo "no CTest summary")
+skipped=$(grep -c 'Skipped$\|\*\*\*Skipped' "$build/ctest.log" || true)
+echo "CTest under Wine: $summary; skipped: $skipped"
 
 # --- The zip ----------------------------------------------------------------
 step "package"
@@ -128,6 +145,11 @@ bash scripts/package-windows.sh "$build" "$qt_prefix" "$zip_path"
 
 # --- The packaged game on a Wine desktop -------------------------------------
 step "desktop check"
-bash tests/windows/desktop_check.sh "$zip_path" "$build/wine-run"
+bash tests/windows/desktop_check.sh "$zip_path" "$build/wine-run" || failed=1
 
 step "done: $zip_path ($(du -k "$zip_path" | cut -f1) KB)"
+echo "CTest under Wine: $summary"
+if ((failed)); then
+  echo "Windows: FAILED (see the test output above)" >&2
+  exit 1
+fi

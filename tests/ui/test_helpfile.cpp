@@ -54,12 +54,14 @@ QString OpenHelp(const QByteArray& content, QString* shown = nullptr)
     return OpenHelpIn(dir.path(), shown);
 }
 
+#ifdef Q_OS_UNIX
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
 }
+#endif
 
 // The help file in `folder`, opened from the main window's menu. With
 // `browser`, the viewer stays open for the caller to look into.

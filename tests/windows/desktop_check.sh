@@ -134,49 +134,55 @@ press "$FORM5" Return
 wait_window_gone "国選択" 30
 echo "campaign started"
 
-# The first turn, answered with the keyboard until the battle window has
-# come up and the turn is over.
-press "$MAIN" alt+z
-BATTLE_SEEN=0
-end=$((SECONDS + 600))
-while ((SECONDS < end)); do
-  game_running || fail "the game ended during the first turn (log: $(tail -n 5 "$WORKDIR/game.log"))"
-  titles=$(visible_titles)
-  if [[ "$titles" == *"[出兵武将選択]"* ]] && id=$(find_window "出兵武将選択"); then
-    press "$id" Down Return alt+z
-    sleep 0.5
-  elif [[ "$titles" == *"[出兵先選択]"* ]] && id=$(find_window "出兵先選択"); then
-    press "$id" Return
-    sleep 0.5
-  elif [[ "$titles" == *"[出陣させる武将を選択]"* ]] && id=$(find_window "出陣させる武将を選択"); then
-    press "$id" Return
-    sleep 0.5
-  elif id=$(find_window "開戦"); then
-    if ((!BATTLE_SEEN)); then
-      BATTLE_SEEN=1
-      check_caption "$id" "開戦"
+# A turn, answered with the keyboard until the battle window has come up
+# and the turn is over.
+play_turn() {
+  BATTLE_SEEN=0
+  local end=$((SECONDS + 600)) titles id
+  while ((SECONDS < end)); do
+    game_running || fail "the game ended during a turn (log: $(tail -n 5 "$WORKDIR/game.log"))"
+    titles=$(visible_titles)
+    if [[ "$titles" == *"[出兵武将選択]"* ]] && id=$(find_window "出兵武将選択"); then
+      press "$id" Down Return alt+z
+      sleep 0.5
+    elif [[ "$titles" == *"[出兵先選択]"* ]] && id=$(find_window "出兵先選択"); then
+      press "$id" Return
+      sleep 0.5
+    elif [[ "$titles" == *"[出陣させる武将を選択]"* ]] && id=$(find_window "出陣させる武将を選択"); then
+      press "$id" Return
+      sleep 0.5
+    elif id=$(find_window "開戦"); then
+      if ((!BATTLE_SEEN)); then
+        BATTLE_SEEN=1
+        check_caption "$id" "開戦"
+        sleep 2
+        if [[ -n "${1:-}" ]]; then
+          battle_shot=$(shot "$1")
+          level=$(brightness "$battle_shot" "$(window_geometry "$id")")
+          echo "battle window brightness: $level"
+        fi
+      fi
+      xdotool key alt+x
+      sleep 0.5
+    elif [[ "$titles" == *"[情報]"* ]] && id=$(find_window "情報") && window_state "$id" | grep -q MODAL; then
+      press "$id" Return
+      sleep 0.5
+    elif id=$(find_window "人材登用") || id=$(find_window "滅亡") || id=$(find_window "天下統一"); then
+      press "$id" Return
+      sleep 0.5
+    elif [[ "$titles" == "[Korvantis] " ]]; then
       sleep 2
-      battle_shot=$(shot battle)
-      level=$(brightness "$battle_shot" "$(window_geometry "$id")")
-      echo "battle window brightness: $level"
+      [[ "$(visible_titles)" == "[Korvantis] " ]] && break
+    else
+      sleep 0.3
     fi
-    xdotool key alt+x
-    sleep 0.5
-  elif [[ "$titles" == *"[情報]"* ]] && id=$(find_window "情報") && window_state "$id" | grep -q MODAL; then
-    press "$id" Return
-    sleep 0.5
-  elif id=$(find_window "人材登用") || id=$(find_window "滅亡") || id=$(find_window "天下統一"); then
-    press "$id" Return
-    sleep 0.5
-  elif [[ "$titles" == "[Korvantis] " ]]; then
-    sleep 2
-    [[ "$(visible_titles)" == "[Korvantis] " ]] && break
-  else
-    sleep 0.3
-  fi
-done
-((SECONDS < end)) || fail "the first turn did not end (shown: $(visible_titles))"
-((BATTLE_SEEN)) || fail "no battle window in the first turn"
+  done
+  ((SECONDS < end)) || fail "the turn did not end (shown: $(visible_titles))"
+  ((BATTLE_SEEN)) || fail "no battle window in the turn"
+}
+
+press "$MAIN" alt+z
+play_turn battle
 echo "first turn played"
 quit_from_menu "$MAIN"
 
@@ -199,11 +205,12 @@ for _ in $(seq 20); do
   find_window "出兵先選択" >/dev/null && break
   sleep 1
 done
-TARGET=$(wait_window "出兵先選択" 30)
+wait_window "出兵先選択" 30 >/dev/null
 echo "the campaign resumed: its turn begins"
 shot resumed >/dev/null
-press "$TARGET" Escape
-wait_window_gone "出兵先選択" 30
+# A turn cannot be called off: it is played to its end before 終了.
+play_turn
+echo "the resumed campaign's turn played"
 quit_from_menu "$MAIN"
 
 echo "1 passed, 0 failed"
