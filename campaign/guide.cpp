@@ -90,7 +90,8 @@ void RefreshPanelMarks()
     state.Marker->setGeometry(4, 28 + 48 * PlayerKokka, 518, 44);
     const int turn = state.Tally.Turns + (state.InTurn ? 0 : 1);
     state.TurnLabel->setStyleSheet(look);
-    state.TurnLabel->setText(QCoreApplication::translate("Guide", "第%1ターン").arg(turn));
+    //: The turn counter on the panel: an ordinal, the same word for every number.
+    state.TurnLabel->setText(QCoreApplication::translate("Guide", "第%nターン", nullptr, turn));
     state.KokkaLabel->setStyleSheet(look);
     state.KokkaLabel->setText(QCoreApplication::translate("Guide", "自国：%1").arg(NameText(Kokka[PlayerKokka]->KokkaName)));
     for (QWidget* mark : std::initializer_list<QWidget*>{state.Marker, state.TurnLabel, state.KokkaLabel})

@@ -228,9 +228,13 @@ Campaigns played here are not saved.</translation>
         <source>ｶﾞｲﾄﾞ(&amp;G)</source>
         <translation>&amp;Guide</translation>
     </message>
-    <message>
-        <source>第%1ターン</source>
-        <translation>Turn %1</translation>
+    <message numerus="yes">
+        <source>第%nターン</source>
+        <extracomment>The turn counter on the panel: an ordinal, the same word for every number.</extracomment>
+        <translation>
+            <numerusform>Turn %n</numerusform>
+            <numerusform>Turn %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>自国：%1</source>
