@@ -1,6 +1,7 @@
 // The keyboard paths a player without a mouse relies on, through the real
 // windows: accelerators, default buttons and cancel buttons.
 #include "battle/frmbtl.h"
+#include "campaign/autosave.h"
 #include "campaign/form8.h"
 #include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
@@ -10,6 +11,7 @@
 #include "support/gamefixture.h"
 #include "support/modaldriver.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -106,6 +108,9 @@ private slots:
     void WholeTurnsByKeyboard()
     {
         GameFixture game(4, 1000.0);
+        // An earlier case's campaign left its autosave, which 創業 would
+        // first offer to keep.
+        QFile::remove(AutosavePath());
         ModalDriver driver;
         QVERIFY(ActivateWindow(Form1));
         int hujinKeys = 0, shutujinKeys = 0, reportKeys = 0;
