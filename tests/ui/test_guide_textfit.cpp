@@ -25,10 +25,11 @@ namespace {
 QStringList Problems(const QWidget* window)
 {
     QStringList problems = TextOverflows(window);
-    // English shows no Japanese but for the language menu's own name.
+    // English shows no Japanese but for the language menu: 日本語, and its
+    // bilingual title.
     if (CurrentLanguage() == Language::English)
         for (const QString& text : JapaneseTexts(window))
-            if (text != QStringLiteral("Language1: 日本語"))
+            if (text != QStringLiteral("Language1: 日本語") && !text.endsWith(QStringLiteral(": Language / 言語")))
                 problems << QStringLiteral("Japanese: ") + text;
     return problems;
 }
