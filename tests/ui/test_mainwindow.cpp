@@ -1,3 +1,4 @@
+#include "campaign/autosave.h"
 #include "campaign/form8.h"
 #include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
@@ -91,8 +92,10 @@ private slots:
         QCOMPARE(PlayerKokka, 1);
         QCOMPARE(PanelTexts(), (QStringList{"8ｶ国 5将", "4ｶ国 5将", "3ｶ国 4将"}));
 
-        // After a campaign has ended a new game asks nothing.
+        // After a campaign has ended (which also removes its autosave) a new
+        // game asks nothing.
         NotPlaying = true;
+        QFile::remove(AutosavePath());
         driver.Expect(ChooseNation(0));
         Form1->S1->trigger();
         QCOMPARE(driver.Answered(), 5);
