@@ -58,9 +58,11 @@ window_manager_running() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# Starts the game; extra arguments are environment settings.
+# Starts the game; extra arguments are environment settings. Its settings,
+# records and autosave live in this session's folder, never the user's.
 start_game() {
-  env QT_QPA_PLATFORM=xcb "$@" "$GAME" >"$WORKDIR/game.log" 2>&1 &
+  env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$WORKDIR/config" XDG_DATA_HOME="$WORKDIR/data" \
+    "$@" "$GAME" >"$WORKDIR/game.log" 2>&1 &
   GAME_PID=$!
   PIDS+=($GAME_PID)
 }
