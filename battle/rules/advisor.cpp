@@ -477,6 +477,10 @@ struct TDuelAdvisor::TImpl {
     std::array<TCellMap<TDuelChances>, MaxDeploy + 1> AfterCard; // by luck set, troops, sum, distribution
     std::array<TCellMap<TDuelChances, Groups * MaxNumberDists>, MaxDeploy + 1> GroupTotals;
     TCellMap<std::uint32_t, Groups * MaxNumberDists> Reach; // card sums a group is reached from
+    // Side 2's states step by step; kept so that their memory is reused.
+    TGroupMap Side2Current;
+    TGroupMap Side2Next;
+    TGroupMap Side2AfterStep;
 
     // Bound to a duel: a new opponent (or a new duel) starts afresh.
     void Bind(const TDuel& duel)
@@ -533,9 +537,11 @@ struct TDuelAdvisor::TImpl {
         if (Deployed2 >= MaxDeploy || Troops2 <= 0) {
             ends[static_cast<std::size_t>(Meisuu2)].fill(1.0);
         } else {
-            TGroupMap current;
-            TGroupMap next;
-            TGroupMap afterStep;
+            TGroupMap& current = Side2Current;
+            TGroupMap& next = Side2Next;
+            TGroupMap& afterStep = Side2AfterStep;
+            current.Clear();
+            next.Clear();
             {
                 TSumBlock& start = current[Group(Mask2, Capacity(Troops2, Deployed2))];
                 start.Rows = 1u << Sum2;
