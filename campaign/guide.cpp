@@ -7,6 +7,7 @@
 #include "campaign/mainwindow.h"
 #include "campaign/rules/battlereport.h"
 #include "campaign/rules/kokka.h"
+#include "campaign/rules/savegame.h"
 #include "platform/language.h"
 #include "platform/settings.h"
 
@@ -180,7 +181,10 @@ void GuideCampaignStarted()
 
 void GuideCampaignResumed(int turnsPlayed)
 {
-    State().Tally.Turns = std::max(turnsPlayed, 0);
+    TCampaignTally& tally = State().Tally;
+    tally.Turns = std::max(turnsPlayed, 0);
+    tally.Battles = CampaignBattles;
+    tally.Duels = CampaignDuels;
     RefreshPanelMarks();
 }
 
@@ -237,6 +241,8 @@ void TGuideBattleEnd::Applied(TBattleResult result)
                                                   *Kokka[static_cast<std::size_t>(Battle.Kokka2)]);
     if (!Battle.AutoBattle) {
         state.Tally.BattleFought(report);
+        CampaignBattles = state.Tally.Battles;
+        CampaignDuels = state.Tally.Duels;
         state.PlayerReport = report;
         return;
     }

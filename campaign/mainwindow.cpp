@@ -237,6 +237,8 @@ void TForm1::S1Click()
     SelectKokka();
     FreeKokka();
     CreateKokka();
+    CampaignBattles = {};
+    CampaignDuels = {};
     ShowCampaign();
     UpdateRecords([](TRecords& records) { records.CampaignStarted(PlayerKokka); });
     Saves->SaveCampaign();

@@ -8,6 +8,8 @@
 #include <set>
 
 std::int32_t CampaignTurns = 0;
+TTally CampaignBattles;
+TTally CampaignDuels;
 
 namespace {
 
@@ -69,6 +71,8 @@ std::optional<SavedCampaign> CaptureCampaign()
     saved.PlayerKokka = PlayerKokka;
     saved.RandomState = *random;
     saved.Turns = CampaignTurns;
+    saved.Battles = CampaignBattles;
+    saved.Duels = CampaignDuels;
     for (int n = 0; n < KokkaCount; ++n) {
         if (!Kokka[n])
             return std::nullopt;
@@ -94,6 +98,10 @@ std::string ImpossibleState(const SavedCampaign& saved)
         return "no such player nation";
     if (saved.Turns < -1 || saved.Turns > MaxSavedTurns)
         return "turns out of range";
+    for (const TTally& tally : {saved.Battles, saved.Duels})
+        for (const int count : {tally.Won, tally.Drawn, tally.Lost})
+            if (count < 0 || count > MaxSavedFights)
+                return "battles or duels out of range";
     std::set<std::pair<int, int>> serving;
     int territories = 0;
     int fallen = 0;
@@ -149,5 +157,7 @@ void RestoreCampaign(const SavedCampaign& saved)
     }
     PlayerKokka = saved.PlayerKokka;
     CampaignTurns = std::max(saved.Turns, 0);
+    CampaignBattles = saved.Battles;
+    CampaignDuels = saved.Duels;
     Rng().ImportState(saved.RandomState);
 }

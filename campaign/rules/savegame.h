@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/rules/kokka.h"
+#include "campaign/rules/records.h"
 
 #include <array>
 #include <cstdint>
@@ -34,14 +35,23 @@ struct SavedCampaign {
     // Turns played since the campaign began; -1 in files of the first
     // version, which did not keep them.
     std::int32_t Turns = 0;
+    // The player's battles and duels in this campaign; zero in files of
+    // earlier versions, which did not keep them.
+    TTally Battles;
+    TTally Duels;
     bool operator==(const SavedCampaign&) const = default;
 };
 
 // Turns played in the running campaign, kept in the autosave so that a
 // resumed campaign counts its turns from its beginning.
 extern std::int32_t CampaignTurns;
+// The player's battles and duels in the running campaign, kept alike.
+extern TTally CampaignBattles;
+extern TTally CampaignDuels;
 // More turns than any campaign lasts (each turn takes at least one battle).
 constexpr std::int32_t MaxSavedTurns = 1'000'000;
+// More battles or duels than that many turns can hold.
+constexpr std::int32_t MaxSavedFights = 100'000'000;
 
 // The running campaign as it stands. Nothing when there are no nations,
 // when a general cannot be traced to a roster slot, or while scripted
@@ -52,6 +62,6 @@ std::optional<SavedCampaign> CaptureCampaign();
 // empty string when it can. Only a state that passes may be restored.
 std::string ImpossibleState(const SavedCampaign& saved);
 
-// Replaces the nations, the player's nation, the turns played and the
-// generator's position with the saved ones. Requires ImpossibleState(saved) to be empty.
+// Replaces the nations, the player's nation, the turns, battles and duels
+// played and the generator's position with the saved ones. Requires ImpossibleState(saved) to be empty.
 void RestoreCampaign(const SavedCampaign& saved);

@@ -116,6 +116,9 @@ std::vector<std::uint8_t> EncodeCampaign(const SavedCampaign& saved)
         }
     }
     body.Signed32(std::max(saved.Turns, std::int32_t{0}));
+    for (const TTally& tally : {saved.Battles, saved.Duels})
+        for (const int count : {tally.Won, tally.Drawn, tally.Lost})
+            body.Signed32(count);
     Writer file;
     file.Bytes.assign(std::begin(Magic), std::end(Magic));
     file.Unsigned(SaveFormatVersion, 2);
@@ -138,7 +141,7 @@ DecodedCampaign DecodeCampaign(std::span<const std::uint8_t> bytes)
     std::uint64_t size = 0;
     header.Unsigned(version, 2);
     header.Unsigned(size, 4);
-    if (version != SaveFormatVersion && version != 1)
+    if (version < 1 || version > SaveFormatVersion)
         return Refused(SaveFault::WrongVersion, "version " + std::to_string(version));
     const std::size_t available = bytes.size() - HeaderSize - ChecksumSize;
     if (size > available)
@@ -159,6 +162,10 @@ DecodedCampaign DecodeCampaign(std::span<const std::uint8_t> bytes)
     saved.Turns = -1;
     if (version >= 2)
         ok = ok && in.Signed32(saved.Turns) && saved.Turns >= 0;
+    if (version >= 3)
+        for (TTally* tally : {&saved.Battles, &saved.Duels})
+            for (int* count : {&tally->Won, &tally->Drawn, &tally->Lost})
+                ok = ok && in.Signed32(*count);
     if (!ok || !in.AtEnd())
         return Refused(SaveFault::Malformed, "body does not match its layout");
     if (std::string why = ImpossibleState(saved); !why.empty())

@@ -23,8 +23,10 @@
 //       generals        u8 count, then per general: home nation u8,
 //                       roster slot u8, level i32
 //     turns played   i32 (from version 2; files of version 1 are still read)
+//     the player's battles, then duels: won, drawn, lost, each i32
+//                    (from version 3)
 //   CRC-32      u32 of every byte before it
-constexpr std::uint16_t SaveFormatVersion = 2;
+constexpr std::uint16_t SaveFormatVersion = 3;
 
 std::vector<std::uint8_t> EncodeCampaign(const SavedCampaign& saved);
 

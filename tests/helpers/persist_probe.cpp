@@ -12,6 +12,7 @@
 #include "campaign/mainwindow.h"
 #include "campaign/recordbook.h"
 #include "campaign/rules/kokka.h"
+#include "campaign/rules/savegame.h"
 #include "campaign/startup.h"
 #include "platform/language.h"
 #include "platform/settings.h"
@@ -51,6 +52,8 @@ void PrintState()
               .arg(records.Started[1])
               .arg(records.Started[2]));
     Print(QStringLiteral("currentTurns=%1").arg(records.CurrentTurns));
+    for (const auto& [name, tally] : {std::pair{"campaignBattles", CampaignBattles}, std::pair{"campaignDuels", CampaignDuels}})
+        Print(QStringLiteral("%1=%2,%3,%4").arg(QLatin1String(name)).arg(tally.Won).arg(tally.Drawn).arg(tally.Lost));
     Form1->File1->aboutToShow();
     Print(QStringLiteral("resume=%1").arg(Form1->R1->isVisible() ? 1 : 0));
     Print(QStringLiteral("settingsFile=%1").arg(GameSettings().FilePath()));

@@ -189,8 +189,11 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryFieldAndTheSameDraws)
         if (c.Turns > 0)
             PlayByHand(c.Turns, c.ShuFalls);
         CampaignTurns = c.Turns;
+        CampaignBattles = {c.Turns, 1, 2};
+        CampaignDuels = {3 * c.Turns, 4, 5};
         const SavedCampaign before = Captured();
         EXPECT_EQ(before.Turns, c.Turns);
+        EXPECT_EQ(before.Duels, (TTally{3 * c.Turns, 4, 5}));
         ASSERT_EQ(ImpossibleState(before), "");
         std::vector<std::vector<std::string>> names;
         for (const auto& nation : Kokka) {
@@ -213,6 +216,8 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryFieldAndTheSameDraws)
         Rng().Seed(999);
         Rng().Script({1, 2});
         CampaignTurns = 77;
+        CampaignBattles = {7, 7, 7};
+        CampaignDuels = {};
         RestoreCampaign(*decoded.Campaign);
         EXPECT_EQ(Captured(), before);
         EXPECT_EQ(PlayerKokka, c.Player);
@@ -232,35 +237,57 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryFieldAndTheSameDraws)
     }
 }
 
-// Files of the first version have no turns at the end of the body; they are
-// read as before, with the turns unknown.
-TEST_F(SaveGameTest, FilesOfTheFirstVersionAreStillRead)
+// Files of earlier versions end their body sooner: the first without turns,
+// the second without the battles and duels. They are read as before, with
+// what they lack unknown or zero.
+TEST_F(SaveGameTest, FilesOfEarlierVersionsAreStillRead)
 {
     PlayerKokka = 2;
     PlayByHand(3, false);
     CampaignTurns = 3;
+    CampaignBattles = {2, 0, 1};
+    CampaignDuels = {7, 2, 6};
     const SavedCampaign now = Captured();
-    Bytes file = EncodeCampaign(now);
-    ASSERT_EQ(file[8], 2);
-    file.erase(file.end() - 8, file.end() - 4);
-    file[8] = 1;
-    Reseal(file);
-    const DecodedCampaign old = Decode(file);
-    ASSERT_TRUE(old.Campaign) << old.Detail;
-    SavedCampaign expected = now;
-    expected.Turns = -1;
-    EXPECT_EQ(*old.Campaign, expected);
-    // A first-version layout under the new version number is refused, and so
-    // are turns that no campaign can have played.
-    file[8] = 2;
-    Reseal(file);
-    EXPECT_EQ(Decode(file).Fault, SaveFault::Malformed);
-    for (const std::int32_t turns : {-1, MaxSavedTurns + 1}) {
+    constexpr std::size_t Checksum = 4, Tallies = 24, Turns = 4;
+    const struct {
+        std::uint8_t Version;
+        std::size_t Cut; // bytes of the body the version lacks
+        std::int32_t Turns;
+    } versions[] = {{1, Turns + Tallies, -1}, {2, Tallies, 3}};
+    for (const auto& v : versions) {
+        SCOPED_TRACE(v.Version);
+        Bytes file = EncodeCampaign(now);
+        ASSERT_EQ(file[8], SaveFormatVersion);
+        file.erase(file.end() - static_cast<std::ptrdiff_t>(Checksum + v.Cut), file.end() - static_cast<std::ptrdiff_t>(Checksum));
+        file[8] = v.Version;
+        Reseal(file);
+        const DecodedCampaign old = Decode(file);
+        ASSERT_TRUE(old.Campaign) << old.Detail;
+        SavedCampaign expected = now;
+        expected.Turns = v.Turns;
+        expected.Battles = {};
+        expected.Duels = {};
+        EXPECT_EQ(*old.Campaign, expected);
+        // An earlier layout under the current version number is refused.
+        file[8] = static_cast<std::uint8_t>(SaveFormatVersion);
+        Reseal(file);
+        EXPECT_EQ(Decode(file).Fault, SaveFault::Malformed);
+    }
+    // Counts that no campaign can have are refused: turns, then each tally.
+    const auto patched = [&](std::size_t fromEnd, std::int32_t value) {
         Bytes bytes = EncodeCampaign(now);
-        for (int i = 0; i < 4; ++i)
-            bytes[bytes.size() - 8 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(turns) >> (8 * i));
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[bytes.size() - fromEnd + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
         Reseal(bytes);
-        EXPECT_NE(Decode(bytes).Fault, SaveFault::None) << turns;
+        return Decode(bytes).Fault;
+    };
+    for (const std::int32_t turns : {-1, MaxSavedTurns + 1})
+        EXPECT_NE(patched(Checksum + Tallies + Turns, turns), SaveFault::None) << turns;
+    for (std::size_t count = 0; count < 6; ++count) {
+        const std::size_t fromEnd = Checksum + Tallies - 4 * count;
+        EXPECT_EQ(patched(fromEnd, 5), SaveFault::None) << count;
+        EXPECT_NE(patched(fromEnd, -1), SaveFault::None) << count;
+        EXPECT_NE(patched(fromEnd, MaxSavedFights + 1), SaveFault::None) << count;
     }
 }
 
@@ -362,7 +389,7 @@ TEST_F(SaveGameTest, DamagedFilesAreRefused)
     const std::size_t generalCount = firstTaken + MeiboSize;
     const Case cases[] = {
         {"another file's header", [](Bytes& f) { f[0] = 'X'; }, SaveFault::NotASave},
-        {"a later version", [](Bytes& f) { f[8] = 3; Reseal(f); }, SaveFault::WrongVersion},
+        {"a later version", [](Bytes& f) { f[8] = static_cast<std::uint8_t>(SaveFormatVersion + 1); Reseal(f); }, SaveFault::WrongVersion},
         {"version 0", [](Bytes& f) { f[8] = 0; Reseal(f); }, SaveFault::WrongVersion},
         {"one changed bit", [](Bytes& f) { f[30] ^= 0x10; }, SaveFault::WrongChecksum},
         {"a changed checksum", [](Bytes& f) { f.back() ^= 1; }, SaveFault::WrongChecksum},

@@ -121,25 +121,25 @@ void Reseal(QByteArray& file)
 }
 
 // The autosave of a campaign as it stands at the start, for nation `kokka`:
-// of the first version (no turns at the end of the body), or with `turns`.
+// of the first version (no turns, battles or duels at the end of the body),
+// or of the current one with `turns` and the player's 2 battles won, 1 lost,
+// 5 duels won, 1 drawn and 4 lost.
 QByteArray SaveFile(int kokka, std::optional<std::int32_t> turns)
 {
     Rng().Seed(42);
     CreateKokka();
     PlayerKokka = static_cast<std::uint8_t>(kokka);
+    CampaignTurns = turns.value_or(0);
+    CampaignBattles = {2, 0, 1};
+    CampaignDuels = {5, 1, 4};
     const std::vector<std::uint8_t> bytes = EncodeCampaign(*CaptureCampaign());
     QByteArray file(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    if (file[8] == 2)
-        file.remove(file.size() - 8, 4);
-    file[8] = 1;
-    if (turns) {
-        file[8] = 2;
-        QByteArray field(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            field[i] = static_cast<char>(static_cast<quint32>(*turns) >> (8 * i));
-        file.insert(file.size() - 4, field);
+    if (!turns) {
+        constexpr int LaterFields = 4 + 6 * 4;
+        file.remove(file.size() - 4 - LaterFields, LaterFields);
+        file[8] = 1;
+        Reseal(file);
     }
-    Reseal(file);
     return file;
 }
 
@@ -292,6 +292,9 @@ void PersistenceTest::ResumingIsNoNewCampaignAndKeepsItsTurns()
     QCOMPARE(Messages(resumed), QStringList());
     QCOMPARE(ValueOf(resumed, QStringLiteral("started")), before);
     QCOMPARE(ValueOf(resumed, QStringLiteral("currentTurns")), QStringLiteral("7"));
+    // The campaign's battles and duels go on from the save; the first version had none.
+    QCOMPARE(ValueOf(resumed, QStringLiteral("campaignBattles")), firstVersion ? QStringLiteral("0,0,0") : QStringLiteral("2,0,1"));
+    QCOMPARE(ValueOf(resumed, QStringLiteral("campaignDuels")), firstVersion ? QStringLiteral("0,0,0") : QStringLiteral("5,1,4"));
     const QStringList next = home.Run({QStringLiteral("state")});
     QCOMPARE(ValueOf(next, QStringLiteral("started")), before);
     QCOMPARE(ValueOf(next, QStringLiteral("currentTurns")), QStringLiteral("7"));
