@@ -1,4 +1,5 @@
 #include "battle/advicestrip.h"
+#include "platform/fonts.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -12,7 +13,7 @@ int Percent(double p) { return static_cast<int>(std::lround(p * 100.0)); }
 
 QString Look(bool best)
 {
-    const QString font = QCoreApplication::translate("AdviceStrip", "16px \"ＭＳ 明朝\"");
+    const QString font = ResolveFontFaces(QCoreApplication::translate("AdviceStrip", "16px \"ＭＳ 明朝\""));
     return best ? QStringLiteral("background-color: yellow; color: black; font: bold %1;").arg(font)
                 : QStringLiteral("background-color: transparent; color: dimgray; font: %1;").arg(font);
 }

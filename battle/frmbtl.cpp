@@ -5,6 +5,7 @@
 #include "battle/frmselect.h"
 #include "battle/rules/battletexts.h"
 #include "battle/rules/cardkind.h"
+#include "platform/fonts.h"
 #include "presentation/effectbox.h"
 #include "campaign/frmwait.h"
 #include "campaign/guide.h"
@@ -29,7 +30,7 @@
 namespace {
 
 // The board's face; English names a Latin one.
-QString Mincho() { return QCoreApplication::translate("TFrmBtl", "\"ＭＳ 明朝\""); }
+QString Mincho() { return ResolveFontFaces(QCoreApplication::translate("TFrmBtl", "\"ＭＳ 明朝\"")); }
 
 QString Look(const char* background, const char* color, const QString& font)
 {
@@ -52,6 +53,7 @@ const TKokka& KokkaOf(int index) { return *Kokka[static_cast<std::size_t>(index)
 TFrmBtl::TFrmBtl(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
+    ResolveFontFaces(this);
     setObjectName(QStringLiteral("FrmBtl"));
     SetupFixedWindow(this, TitleButtons::Close);
 

@@ -2,6 +2,7 @@
 
 #include "battle/rules/battletexts.h"
 #include "campaign/rules/kokka.h"
+#include "platform/fonts.h"
 #include "platform/language.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ void FillReport(QListWidget* list, const Army& generals, const std::vector<int>&
 TfrmKekka::TfrmKekka(QWidget* parent) : TNoticeDialog(parent)
 {
     setupUi(this);
+    ResolveFontFaces(this);
     setObjectName(QStringLiteral("TfrmKekka"));
     SetupFixedWindow(this, TitleButtons::Close);
     SetOnlyButton(Button1);

@@ -5,6 +5,7 @@
 #include "campaign/frmwait.h"
 #include "campaign/startup.h"
 #include "platform/delay.h"
+#include "platform/fonts.h"
 #include "platform/formsupport.h"
 #include "platform/random.h"
 
@@ -38,6 +39,7 @@ void ShowScoutingReport(const TCard& enemy)
 TfrmSelect::TfrmSelect(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
+    ResolveFontFaces(this);
     setObjectName(QStringLiteral("TfrmSelect"));
     SetupFixedWindow(this, TitleButtons::None);
     Button1->setAutoDefault(true);

@@ -1,4 +1,5 @@
 #include "campaign/aboutbox.h"
+#include "platform/fonts.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
@@ -6,6 +7,7 @@
 TAboutBox::TAboutBox(QWidget* parent) : TNoticeDialog(parent)
 {
     setupUi(this);
+    ResolveFontFaces(this);
     setObjectName(QStringLiteral("AboutBox"));
     SetupFixedWindow(this, TitleButtons::Close);
     SetOnlyButton(OKButton);

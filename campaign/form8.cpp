@@ -1,8 +1,10 @@
 #include "campaign/form8.h"
+#include "platform/fonts.h"
 
 TForm8::TForm8(QWidget* parent) : TNoticeDialog(parent)
 {
     setupUi(this);
+    ResolveFontFaces(this);
     setObjectName(QStringLiteral("Form8"));
     SetupFixedWindow(this, TitleButtons::Close);
     SetOnlyButton(Button1);

@@ -1,6 +1,7 @@
 #include "campaign/frmsenseki.h"
 
 #include "campaign/recordbook.h"
+#include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/settings.h"
 
@@ -9,6 +10,7 @@
 TFrmSenseki::TFrmSenseki(QWidget* parent) : TNoticeDialog(parent)
 {
     setupUi(this);
+    ResolveFontFaces(this);
     setObjectName(QStringLiteral("FrmSenseki"));
     SetupFixedWindow(this, TitleButtons::Close);
     SetOnlyButton(OKButton);

@@ -1,10 +1,12 @@
 #include "campaign/frmwait.h"
 
+#include "platform/fonts.h"
 #include "platform/formsupport.h"
 
 Tfrmwait::Tfrmwait(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
+    ResolveFontFaces(this);
     setObjectName(QStringLiteral("frmwait"));
     SetupFixedWindow(this, TitleButtons::None);
     // A dialog's window type: the window manager keeps it with the window

@@ -8,6 +8,7 @@
 #include "campaign/rules/battlereport.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/rules/savegame.h"
+#include "platform/fonts.h"
 #include "platform/language.h"
 #include "platform/settings.h"
 
@@ -46,7 +47,7 @@ GuideState& State()
     return state;
 }
 
-QString Mincho() { return QCoreApplication::translate("Guide", "\"ＭＳ 明朝\""); }
+QString Mincho() { return ResolveFontFaces(QCoreApplication::translate("Guide", "\"ＭＳ 明朝\"")); }
 
 QLabel* PanelLabel(QWidget* panel, const char* name, QRect place, Qt::Alignment alignment)
 {

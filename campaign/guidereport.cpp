@@ -4,6 +4,7 @@
 #include "campaign/frmwait.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
+#include "platform/fonts.h"
 #include "platform/formsupport.h"
 #include "platform/language.h"
 
@@ -16,7 +17,7 @@
 namespace {
 
 
-QString Mincho() { return QCoreApplication::translate("GuideReport", "\"ＭＳ 明朝\""); }
+QString Mincho() { return ResolveFontFaces(QCoreApplication::translate("GuideReport", "\"ＭＳ 明朝\"")); }
 
 QString Look(const QString& rest) { return rest + QStringLiteral(" font-family: ") + Mincho() + QLatin1Char(';'); }
 

@@ -3,6 +3,7 @@
 #include "campaign/form8.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
+#include "platform/fonts.h"
 #include "platform/formsupport.h"
 #include "platform/language.h"
 #include "ui_tform4.h"
@@ -17,6 +18,7 @@ public:
     TForm4() : TNoticeDialog(DialogOwner())
     {
         setupUi(this);
+        ResolveFontFaces(this);
         SetupFixedWindow(this, TitleButtons::Close);
         SetOnlyButton(Button1);
     }
@@ -27,6 +29,7 @@ public:
     TForm5() : TNoticeDialog(DialogOwner())
     {
         setupUi(this);
+        ResolveFontFaces(this);
         SetupFixedWindow(this, TitleButtons::Close);
         SetOnlyButton(Button1);
     }
@@ -45,6 +48,7 @@ public:
     TForm6() : TNoticeDialog(DialogOwner())
     {
         setupUi(this);
+        ResolveFontFaces(this);
         SetupFixedWindow(this, TitleButtons::Close);
         SetOnlyButton(Button1);
     }
@@ -55,6 +59,7 @@ public:
     TForm7() : TNoticeDialog(DialogOwner())
     {
         setupUi(this);
+        ResolveFontFaces(this);
         SetupFixedWindow(this, TitleButtons::Close);
         SetOnlyButton(Button1);
     }

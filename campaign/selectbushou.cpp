@@ -1,6 +1,7 @@
 #include "campaign/selectbushou.h"
 
 #include "campaign/rules/kokka.h"
+#include "platform/fonts.h"
 #include "platform/formsupport.h"
 #include "platform/language.h"
 #include "platform/messagebox.h"
@@ -60,6 +61,7 @@ CardPtr CardOfLine(const QListWidgetItem* item) { return item ? item->data(Qt::U
 TForm11::TForm11(int kokkaNo, bool geigeki, int count, QWidget* parent) : QDialog(parent), Geigeki(geigeki)
 {
     setupUi(this);
+    ResolveFontFaces(this);
     SetupFixedWindow(this, TitleButtons::None);
     // Enter in a list moves lines, so no button may be the default; a
     // focused button still answers Enter (keyPressEvent).

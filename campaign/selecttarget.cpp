@@ -2,6 +2,7 @@
 
 #include "campaign/rules/kokka.h"
 #include "campaign/selectbushou.h"
+#include "platform/fonts.h"
 #include "platform/formsupport.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 TForm10::TForm10(Army& bushouList, QWidget* parent) : QDialog(parent), BushouList(bushouList)
 {
     setupUi(this);
+    ResolveFontFaces(this);
     SetupFixedWindow(this, TitleButtons::None);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);

@@ -1,5 +1,6 @@
 #include "platform/helpviewer.h"
 
+#include "platform/fonts.h"
 #include "platform/formsupport.h"
 #include "platform/helpfile.h"
 
@@ -98,7 +99,7 @@ HelpViewer::HelpViewer(QWidget* parent)
 void HelpViewer::SetTexts()
 {
     setWindowTitle(tr("Korvantis ヘルプ"));
-    Browser->setStyleSheet(tr("font: 16px \"ＭＳ Ｐゴシック\";"));
+    Browser->setStyleSheet(ResolveFontFaces(tr("font: 16px \"ＭＳ Ｐゴシック\";")));
     HomeButton->setText(tr("目次(&C)"));
     BackButton->setText(tr("戻る(&B)"));
 }

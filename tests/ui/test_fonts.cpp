@@ -1,6 +1,13 @@
 // The faces the windows are designed with are replaced, where absent, by an
-// installed face in the main window's style sheets, so that each text is
+// installed face in the windows' style sheets, so that each text is
 // drawn in exactly the face it asks for.
+#include "battle/frmbtl.h"
+#include "battle/frmkekka.h"
+#include "battle/frmselect.h"
+#include "campaign/aboutbox.h"
+#include "campaign/form8.h"
+#include "campaign/frmsenseki.h"
+#include "campaign/frmwait.h"
 #include "campaign/mainwindow.h"
 #include "campaign/startup.h"
 #include "platform/fonts.h"
@@ -10,6 +17,9 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 class TestFonts : public QObject {
     Q_OBJECT
@@ -53,6 +63,37 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 5);
+    }
+
+    // Every form, not only the main window: a face that is asked for but
+    // absent costs Qt a fallback search each time the window is polished.
+    void everyFormNamesOnlyInstalledFaces()
+    {
+        GameFixture game;
+        std::vector<std::unique_ptr<QWidget>> forms;
+        forms.emplace_back(std::make_unique<TFrmBtl>());
+        forms.emplace_back(std::make_unique<TfrmKekka>());
+        forms.emplace_back(std::make_unique<TfrmSelect>());
+        forms.emplace_back(std::make_unique<TAboutBox>());
+        forms.emplace_back(std::make_unique<TForm8>());
+        forms.emplace_back(std::make_unique<TFrmSenseki>());
+        forms.emplace_back(std::make_unique<Tfrmwait>());
+        int sheets = 0;
+        for (const auto& form : forms) {
+            QList<QWidget*> widgets = form->findChildren<QWidget*>();
+            widgets << form.get();
+            for (QWidget* widget : widgets) {
+                const QString sheet = widget->styleSheet();
+                const qsizetype at = sheet.indexOf(QLatin1String("font:"));
+                if (at < 0)
+                    continue;
+                ++sheets;
+                const QString face = sheet.mid(at).section(u'"', 1, 1);
+                QVERIFY2(face.isEmpty() || QFontDatabase::hasFamily(face),
+                         qPrintable(form->objectName() + u'/' + widget->objectName() + QStringLiteral(": ") + sheet));
+            }
+        }
+        QVERIFY(sheets > 20);
     }
 };
 
