@@ -279,6 +279,7 @@ private slots:
     void offByDefaultAndNothingShows();
     void sameCampaignWithTheGuideOnOrOff_data();
     void sameCampaignWithTheGuideOnOrOff();
+    void sameCampaignInEitherLanguage();
     void marksFollowTheMenuAndTheTurns();
     void settingIsRememberedAcrossRuns();
     void tourWithScreenshots();
@@ -364,6 +365,23 @@ void GuideTest::sameCampaignWithTheGuideOnOrOff()
         QVERIFY(ending->isVisible());
     });
     QCOMPARE(on.Trace, off.Trace);
+}
+
+// The language changes the words only: a seeded campaign plays the same.
+void GuideTest::sameCampaignInEitherLanguage()
+{
+    const auto played = [](Language language) {
+        ApplyLanguage(language);
+        QStringList lines = PlayCampaign(1, true, [](GuideWatch&, const CampaignReport&) {}).Trace;
+        // Each event's text is in the language; what happened is not.
+        static const QRegularExpression text(QStringLiteral("^((?:\\S+ ){6}).*$"));
+        lines.replaceInStrings(text, QStringLiteral("\\1"));
+        return lines;
+    };
+    const QStringList japanese = played(Language::Japanese);
+    const QStringList english = played(Language::English);
+    ApplyLanguage(Language::Japanese);
+    QCOMPARE(english, japanese);
 }
 
 void GuideTest::marksFollowTheMenuAndTheTurns()
@@ -465,8 +483,11 @@ public:
         if (Taken.count(name))
             return;
         Taken.insert(name);
-        if (paint)
+        if (paint) {
+            // A dialog just shown may not be mapped and exposed yet.
+            QTest::qWait(150);
             paint->repaint();
+        }
         const QString file = QStringLiteral("%1/%2-%3.png")
                                  .arg(Folder, CurrentLanguage() == Language::English ? QStringLiteral("en") : QStringLiteral("ja"), name);
         QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
