@@ -483,14 +483,13 @@ public:
         if (Taken.count(name))
             return;
         Taken.insert(name);
-        if (paint) {
-            // A dialog just shown may not be mapped and exposed yet.
-            QTest::qWait(150);
-            paint->repaint();
-        }
         const QString file = QStringLiteral("%1/%2-%3.png")
                                  .arg(Folder, CurrentLanguage() == Language::English ? QStringLiteral("en") : QStringLiteral("ja"), name);
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
+        // A dialog just shown may not be exposed yet: it is drawn by itself.
+        if (paint)
+            paint->grab().save(file);
+        else
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
     }
 
     std::set<QString> Taken;
