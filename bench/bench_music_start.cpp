@@ -65,7 +65,8 @@ struct ThreadUse {
     QString Name;
     double RunNs = 0;
     double Runs = 0;
-    double Switches = 0; // voluntary and involuntary context switches
+    double Switches = 0;   // voluntary context switches
+    double Preemptions = 0; // involuntary ones
     QString Scheduling; // "other", or the real-time policy and priority
 };
 
@@ -86,16 +87,18 @@ QString Scheduling(const QString& tid)
                                       : QString::fromLatin1(names[std::min(policy, 5)]);
 }
 
-double ContextSwitches(const QString& tid)
+// Voluntary context switches (the thread slept and was woken) or
+// involuntary ones (it was preempted: the machine's load, not ours).
+double ContextSwitches(const QString& tid, bool voluntary)
 {
     QFile status(QStringLiteral("/proc/self/task/%1/status").arg(tid));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
-    double switches = 0;
+    const QByteArray key = voluntary ? "voluntary_ctxt_switches:" : "nonvoluntary_ctxt_switches:";
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
-            switches += line.mid(line.indexOf(':') + 1).trimmed().toDouble();
-    return switches;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().toDouble();
+    return 0;
 }
 
 std::map<QString, ThreadUse> Threads()
@@ -110,7 +113,7 @@ std::map<QString, ThreadUse> Threads()
         if (fields.size() < 3)
             continue;
         threads[tid] = {QString::fromLocal8Bit(comm.readAll().trimmed()), fields[0].toDouble(), fields[2].toDouble(),
-                        ContextSwitches(tid), Scheduling(tid)};
+                        ContextSwitches(tid, true), ContextSwitches(tid, false), Scheduling(tid)};
     }
     return threads;
 }
@@ -125,29 +128,32 @@ void MeasureQuiet(const QString& server, int seconds)
     loop.exec();
     const double wallNs = double(elapsed.nsecsElapsed());
     const auto after = Threads();
-    double runNs = 0, runs = 0, switches = 0;
+    double runNs = 0, runs = 0, switches = 0, preemptions = 0;
     QStringList lines;
     for (const auto& [tid, use] : after) {
         const auto was = before.find(tid);
         const double ns = use.RunNs - (was != before.end() ? was->second.RunNs : 0);
         const double n = use.Runs - (was != before.end() ? was->second.Runs : 0);
         const double cs = use.Switches - (was != before.end() ? was->second.Switches : 0);
+        const double ps = use.Preemptions - (was != before.end() ? was->second.Preemptions : 0);
         runNs += ns;
         runs += n;
         switches += cs;
+        preemptions += ps;
         if (n > 0)
-            lines << QStringLiteral("    thread %1 (%2, %3): %4 % CPU, %5 wake-ups/s (%6 context switches/s)")
+            lines << QStringLiteral("    thread %1 (%2, %3): %4 % CPU, %5 wake-ups/s (%6 voluntary + %7 involuntary switches/s)")
                          .arg(tid, use.Name, use.Scheduling)
                          .arg(100 * ns / wallNs, 0, 'f', 2)
                          .arg(n * 1e9 / wallNs, 0, 'f', 1)
-                         .arg(cs * 1e9 / wallNs, 0, 'f', 1);
+                         .arg(cs * 1e9 / wallNs, 0, 'f', 1)
+                         .arg(ps * 1e9 / wallNs, 0, 'f', 1);
     }
     double load[1] = {0};
     getloadavg(load, 1);
-    std::printf("%s: music playing, game waiting, %d s: %.2f %% of a core, %.1f wake-ups/s (%.1f context switches/s),"
-                " %zu threads (load %.2f) (goal <= 2 %%, <= 60/s)\n",
+    std::printf("%s: music playing, game waiting, %d s: %.2f %% of a core, %.1f wake-ups/s (%.1f voluntary + %.1f"
+                " involuntary switches/s), %zu threads (load %.2f) (goal <= 2 %%, <= 60/s)\n",
                 qPrintable(server), seconds, 100 * runNs / wallNs, runs * 1e9 / wallNs, switches * 1e9 / wallNs,
-                after.size(), load[0]);
+                preemptions * 1e9 / wallNs, after.size(), load[0]);
     for (const QString& line : lines)
         std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);

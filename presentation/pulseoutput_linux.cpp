@@ -25,7 +25,7 @@ struct BufferAttributes {
 constexpr int Float32Native = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 5 : 6;
 constexpr int ContextReady = 4, ContextFailed = 5, ContextTerminated = 6;
 constexpr int StreamReady = 2, StreamFailed = 3, StreamTerminated = 4;
-constexpr int AdjustLatency = 0x2000;
+constexpr int NoFlags = 0;
 constexpr int SeekRelative = 0;
 constexpr std::uint32_t Default = std::uint32_t(-1);
 constexpr int Channels = 2;
@@ -166,10 +166,12 @@ bool TPulseOutput::Connect(int rate)
         pa.stream_set_state_callback(Stream, &TPulseOutput::StreamChanged, this);
         pa.stream_set_write_callback(Stream, &TPulseOutput::Write, this);
         // The server keeps BufferMs ahead and asks for StepMs at a time or
-        // more: room for the renderer to be late, and few wake-ups.
+        // more: room for the renderer to be late, and few wake-ups. Without
+        // latency adjustment the whole buffer stays with the stream; with it
+        // PipeWire kept less, and a busy machine made it run dry.
         const auto bytes = [rate](int ms) { return std::uint32_t(std::int64_t(rate) * ms / 1000 * FrameBytes); };
         const BufferAttributes buffer{Default, bytes(BufferMs), Default, bytes(StepMs), Default};
-        ok = pa.stream_connect_playback(Stream, nullptr, &buffer, AdjustLatency, nullptr, nullptr) >= 0;
+        ok = pa.stream_connect_playback(Stream, nullptr, &buffer, NoFlags, nullptr, nullptr) >= 0;
         while (ok && (state = pa.stream_get_state(Stream)) != StreamReady) {
             if (state == StreamFailed || state == StreamTerminated)
                 ok = false;
