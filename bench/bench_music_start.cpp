@@ -6,9 +6,10 @@
 // player), or only when 創業 is chosen and answered at once (the worst
 // case). A recorded frame's time is taken from the steadiest arrivals of the
 // recording, so the recorder's own delay (a few ms) counts against the game.
-// Then, while the music plays and the game waits, the process's CPU and
-// wake-ups per second, in all and per thread.
-//   bench_music_start [trials] [seconds of the quiet measurement]
+// Then the music recorded for a while (the dropouts: run it beside a load
+// to see them), and, while the music plays and the game waits, the
+// process's CPU and wake-ups per second, in all and per thread.
+//   bench_music_start [trials] [seconds of the quiet measurement] [seconds recorded]
 #include "campaign/mainwindow.h"
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
@@ -64,6 +65,8 @@ struct ThreadUse {
     QString Name;
     double RunNs = 0;
     double Runs = 0;
+    double Switches = 0;   // voluntary context switches
+    double Preemptions = 0; // involuntary ones
     QString Scheduling; // "other", or the real-time policy and priority
 };
 
@@ -84,6 +87,20 @@ QString Scheduling(const QString& tid)
                                       : QString::fromLatin1(names[std::min(policy, 5)]);
 }
 
+// Voluntary context switches (the thread slept and was woken) or
+// involuntary ones (it was preempted: the machine's load, not ours).
+double ContextSwitches(const QString& tid, bool voluntary)
+{
+    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(tid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = voluntary ? "voluntary_ctxt_switches:" : "nonvoluntary_ctxt_switches:";
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().toDouble();
+    return 0;
+}
+
 std::map<QString, ThreadUse> Threads()
 {
     std::map<QString, ThreadUse> threads;
@@ -96,7 +113,7 @@ std::map<QString, ThreadUse> Threads()
         if (fields.size() < 3)
             continue;
         threads[tid] = {QString::fromLocal8Bit(comm.readAll().trimmed()), fields[0].toDouble(), fields[2].toDouble(),
-                        Scheduling(tid)};
+                        ContextSwitches(tid, true), ContextSwitches(tid, false), Scheduling(tid)};
     }
     return threads;
 }
@@ -111,25 +128,32 @@ void MeasureQuiet(const QString& server, int seconds)
     loop.exec();
     const double wallNs = double(elapsed.nsecsElapsed());
     const auto after = Threads();
-    double runNs = 0, runs = 0;
+    double runNs = 0, runs = 0, switches = 0, preemptions = 0;
     QStringList lines;
     for (const auto& [tid, use] : after) {
         const auto was = before.find(tid);
         const double ns = use.RunNs - (was != before.end() ? was->second.RunNs : 0);
         const double n = use.Runs - (was != before.end() ? was->second.Runs : 0);
+        const double cs = use.Switches - (was != before.end() ? was->second.Switches : 0);
+        const double ps = use.Preemptions - (was != before.end() ? was->second.Preemptions : 0);
         runNs += ns;
         runs += n;
+        switches += cs;
+        preemptions += ps;
         if (n > 0)
-            lines << QStringLiteral("    thread %1 (%2, %3): %4 % CPU, %5 wake-ups/s")
+            lines << QStringLiteral("    thread %1 (%2, %3): %4 % CPU, %5 wake-ups/s (%6 voluntary + %7 involuntary switches/s)")
                          .arg(tid, use.Name, use.Scheduling)
                          .arg(100 * ns / wallNs, 0, 'f', 2)
-                         .arg(n * 1e9 / wallNs, 0, 'f', 1);
+                         .arg(n * 1e9 / wallNs, 0, 'f', 1)
+                         .arg(cs * 1e9 / wallNs, 0, 'f', 1)
+                         .arg(ps * 1e9 / wallNs, 0, 'f', 1);
     }
     double load[1] = {0};
     getloadavg(load, 1);
-    std::printf("%s: music playing, game waiting, %d s: %.2f %% of a core, %.1f wake-ups/s, %zu threads (load %.2f)"
-                " (goal <= 2 %%, <= 60/s)\n",
-                qPrintable(server), seconds, 100 * runNs / wallNs, runs * 1e9 / wallNs, after.size(), load[0]);
+    std::printf("%s: music playing, game waiting, %d s: %.2f %% of a core, %.1f wake-ups/s (%.1f voluntary + %.1f"
+                " involuntary switches/s), %zu threads (load %.2f) (goal <= 2 %%, <= 60/s)\n",
+                qPrintable(server), seconds, 100 * runNs / wallNs, runs * 1e9 / wallNs, switches * 1e9 / wallNs,
+                preemptions * 1e9 / wallNs, after.size(), load[0]);
     for (const QString& line : lines)
         std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
@@ -150,6 +174,7 @@ int main(int argc, char* argv[])
     SetApplicationFolder(QStringLiteral(KORVANTIS_RESOURCES));
     const int trials = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int quietSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    const int recordSeconds = argc > 3 ? std::max(0, std::atoi(argv[3])) : 0;
     const Trial kinds[] = {{"ﾌｧｲﾙ opened 0.5 s before", 500}, {"prepared at 創業, answered at once", -1}};
     for (const auto kind : {PrivateSoundServer::Kind::PipeWire, PrivateSoundServer::Kind::PulseAudio}) {
         PrivateSoundServer server(kind);
@@ -216,8 +241,28 @@ int main(int argc, char* argv[])
         CreateGameWindows();
         Form1->show();
         ProcessEventsFor(1500);
+        const std::size_t playMark = Mark(server);
         imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
-        ProcessEventsFor(2000);
+        if (recordSeconds > 0) {
+            // The window waits; only the recorder is read meanwhile.
+            QElapsedTimer recording;
+            recording.start();
+            while (recording.elapsed() < 1000 * (recordSeconds + 1)) {
+                QThread::msleep(50);
+                Mark(server);
+            }
+            const std::size_t end = Mark(server);
+            const std::size_t onset = RecordingAnalysis::Onset(server.Samples(), playMark, end);
+            const auto gaps = RecordingAnalysis::FindGaps(server.Samples(), onset, end,
+                                                          std::size_t(0.002 * PrivateSoundServer::RecordRate));
+            double load[1] = {0};
+            getloadavg(load, 1);
+            std::printf("%s: %.1f s of music recorded: %d gaps, %.3f %% silent (goal < 0.5 %%; load %.2f)\n",
+                        qPrintable(server.Name()), double(end - onset) / PrivateSoundServer::RecordRate, gaps.Count,
+                        onset < end ? 100.0 * double(gaps.SilentFrames) / double(end - onset) : 100.0, load[0]);
+            std::fflush(stdout);
+        } else
+            ProcessEventsFor(2000);
         server.HoldRecording(true);
         MeasureQuiet(server.Name(), quietSeconds);
         server.HoldRecording(false);

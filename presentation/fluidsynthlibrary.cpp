@@ -54,6 +54,7 @@ bool ResolveAll(QLibrary& library, Api& api)
     ok &= Resolve(library, "fluid_synth_all_sounds_off", api.synth_all_sounds_off);
     ok &= Resolve(library, "fluid_synth_system_reset", api.synth_system_reset);
     ok &= Resolve(library, "fluid_synth_set_gain", api.synth_set_gain);
+    ok &= Resolve(library, "fluid_synth_write_float", api.synth_write_float);
     ok &= Resolve(library, "new_fluid_audio_driver", api.new_audio_driver);
     ok &= Resolve(library, "delete_fluid_audio_driver", api.delete_audio_driver);
     ok &= Resolve(library, "new_fluid_file_renderer", api.new_file_renderer);

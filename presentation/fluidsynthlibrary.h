@@ -37,6 +37,8 @@ struct Api {
     int (*synth_all_sounds_off)(synth_t*, int channel);
     int (*synth_system_reset)(synth_t*);
     void (*synth_set_gain)(synth_t*, float gain);
+    int (*synth_write_float)(synth_t*, int frames, void* left, int leftOffset, int leftStep, void* right, int rightOffset,
+                             int rightStep);
 
     audio_driver_t* (*new_audio_driver)(settings_t*, synth_t*);
     void (*delete_audio_driver)(audio_driver_t*);

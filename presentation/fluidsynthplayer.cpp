@@ -1,5 +1,9 @@
 #include "presentation/fluidsynthplayer.h"
 
+#ifdef __linux__
+#include "presentation/pulseoutput_linux.h"
+#endif
+
 #include <QFileInfo>
 #include <QMetaObject>
 #include <algorithm>
@@ -7,9 +11,10 @@
 
 namespace {
 
-// The live output's buffer. FluidSynth's default period of 64 frames would
-// make a buffer of under 2 ms, which desktop sound servers cannot keep fed;
-// about 100 ms plays without dropouts while the game animates.
+// FluidSynth's own outputs, where the game's PulseAudio output cannot play,
+// and their buffers. FluidSynth's default period of 64 frames would make a
+// buffer of under 2 ms, which desktop sound servers cannot keep fed; about
+// 100 ms plays without dropouts while the game animates.
 struct OutputDriver {
     const char* Name;
     int PeriodMs;
@@ -134,6 +139,14 @@ bool TFluidSynthPlayer::StartOutput()
         return Renderer != nullptr;
     }
     const double rate = SampleRate();
+#ifdef __linux__
+    // Rendered on the client library's thread, in the server's large steps.
+    Pulse = TPulseOutput::Start(int(rate), [this](float* samples, int frames) {
+        Fluid->synth_write_float(Synth, frames, samples, 0, 2, samples, 1, 2);
+    });
+    if (Pulse)
+        return true;
+#endif
     for (const OutputDriver& driver : AudioDrivers) {
         Fluid->settings_setstr(Settings, "audio.driver", driver.Name);
         Fluid->settings_setint(Settings, "audio.period-size", int(std::lround(rate * driver.PeriodMs / 1000)));
@@ -147,6 +160,9 @@ bool TFluidSynthPlayer::StartOutput()
 
 void TFluidSynthPlayer::StopOutput()
 {
+#ifdef __linux__
+    Pulse.reset();
+#endif
     if (Driver) {
         Fluid->delete_audio_driver(Driver);
         Driver = nullptr;
@@ -234,6 +250,12 @@ bool TFluidSynthPlayer::Play()
     ++Generation;
     if (Fluid->player_play(Player) != fluid::Ok)
         return false;
+#ifdef __linux__
+    // The server holds a fifth of a second of silence rendered before the
+    // play; without it the piece starts at once.
+    if (Pulse)
+        Pulse->Flush();
+#endif
     Playing = true;
     return true;
 }
@@ -247,6 +269,11 @@ void TFluidSynthPlayer::Stop()
     const bool wasPlaying = IsPlaying();
     Fluid->player_stop(Player);
     Fluid->synth_all_sounds_off(Synth, -1);
+#ifdef __linux__
+    // What the server holds would play on for a fifth of a second.
+    if (Pulse)
+        Pulse->Flush();
+#endif
     ++Generation;
     Playing = false;
     if (wasPlaying)

@@ -5,7 +5,12 @@
 
 #include <QObject>
 #include <atomic>
+#include <memory>
 #include <thread>
+
+#ifdef __linux__
+class TPulseOutput;
+#endif
 
 // Plays MIDI files through FluidSynth with a General MIDI soundfont. The
 // library is loaded and the soundfont read by Prepare on a worker thread,
@@ -56,6 +61,9 @@ private:
     fluid::settings_t* Settings = nullptr;
     fluid::synth_t* Synth = nullptr;
     fluid::audio_driver_t* Driver = nullptr;
+#ifdef __linux__
+    std::unique_ptr<TPulseOutput> Pulse;
+#endif
     fluid::file_renderer_t* Renderer = nullptr;
     std::atomic<fluid::player_t*> Player{nullptr};
     // Runs LoadSynth in the background; joined before the synthesiser is used.

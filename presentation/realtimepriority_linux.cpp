@@ -1,0 +1,115 @@
+#include "presentation/realtimepriority_linux.h"
+
+#include <cstdint>
+#include <dlfcn.h>
+#include <sched.h>
+#include <sys/resource.h>
+
+namespace {
+
+// The few calls of the D-Bus library that ask RealtimeKit; looked up, since
+// it is there wherever RealtimeKit is.
+struct DBusConnection;
+struct DBusMessage;
+struct alignas(void*) DBusError {
+    char Opaque[64]; // the library's own is 32 bytes
+};
+constexpr int SystemBus = 1;
+constexpr int TypeInvalid = 0;
+constexpr int TypeUint32 = 'u';
+constexpr int TypeUint64 = 't';
+
+struct DBus {
+    DBusConnection* (*bus_get_private)(int, DBusError*);
+    void (*connection_set_exit_on_disconnect)(DBusConnection*, unsigned);
+    void (*connection_close)(DBusConnection*);
+    void (*connection_unref)(DBusConnection*);
+    DBusMessage* (*message_new_method_call)(const char*, const char*, const char*, const char*);
+    unsigned (*message_append_args)(DBusMessage*, int, ...);
+    DBusMessage* (*connection_send_with_reply_and_block)(DBusConnection*, DBusMessage*, int, DBusError*);
+    void (*message_unref)(DBusMessage*);
+    void (*error_init)(DBusError*);
+    void (*error_free)(DBusError*);
+};
+
+template <typename Function>
+bool Resolve(void* library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+const DBus* LoadDBus()
+{
+    static DBus api;
+    void* library = dlopen("libdbus-1.so.3", RTLD_LAZY);
+    if (!library)
+        return nullptr;
+    bool ok = true;
+    ok &= Resolve(library, "dbus_bus_get_private", api.bus_get_private);
+    ok &= Resolve(library, "dbus_connection_set_exit_on_disconnect", api.connection_set_exit_on_disconnect);
+    ok &= Resolve(library, "dbus_connection_close", api.connection_close);
+    ok &= Resolve(library, "dbus_connection_unref", api.connection_unref);
+    ok &= Resolve(library, "dbus_message_new_method_call", api.message_new_method_call);
+    ok &= Resolve(library, "dbus_message_append_args", api.message_append_args);
+    ok &= Resolve(library, "dbus_connection_send_with_reply_and_block", api.connection_send_with_reply_and_block);
+    ok &= Resolve(library, "dbus_message_unref", api.message_unref);
+    ok &= Resolve(library, "dbus_error_init", api.error_init);
+    ok &= Resolve(library, "dbus_error_free", api.error_free);
+    // Kept loaded: the library does not expect to be unloaded.
+    return ok ? &api : nullptr;
+}
+
+bool ThroughRealtimeKit(int threadId, int priority)
+{
+    static const DBus* const dbus = LoadDBus();
+    if (!dbus)
+        return false;
+    // RealtimeKit serves only processes that bound their real-time threads'
+    // CPU time without sleeping; a thread that exceeds it gets SIGXCPU.
+    // Ours renders a fifth of a second in a few milliseconds and then sleeps.
+    constexpr rlim_t RealtimeBudgetUs = 200000;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_RTTIME, &limit) != 0)
+        return false;
+    if (limit.rlim_max == RLIM_INFINITY || limit.rlim_max > RealtimeBudgetUs) {
+        limit = {RealtimeBudgetUs, RealtimeBudgetUs};
+        if (setrlimit(RLIMIT_RTTIME, &limit) != 0)
+            return false;
+    }
+    DBusError error;
+    dbus->error_init(&error);
+    DBusConnection* bus = dbus->bus_get_private(SystemBus, &error);
+    bool done = false;
+    if (bus) {
+        // Otherwise the library ends the process when the bus goes away.
+        dbus->connection_set_exit_on_disconnect(bus, 0);
+        if (DBusMessage* call = dbus->message_new_method_call("org.freedesktop.RealtimeKit1", "/org/freedesktop/RealtimeKit1",
+                                                              "org.freedesktop.RealtimeKit1", "MakeThreadRealtime")) {
+            const std::uint64_t thread = std::uint64_t(threadId);
+            const std::uint32_t level = std::uint32_t(priority);
+            if (dbus->message_append_args(call, TypeUint64, &thread, TypeUint32, &level, TypeInvalid)) {
+                if (DBusMessage* reply = dbus->connection_send_with_reply_and_block(bus, call, 1000, &error)) {
+                    done = true;
+                    dbus->message_unref(reply);
+                }
+            }
+            dbus->message_unref(call);
+        }
+        dbus->connection_close(bus);
+        dbus->connection_unref(bus);
+    }
+    dbus->error_free(&error);
+    return done;
+}
+
+} // namespace
+
+bool MakeThreadRealtime(int threadId, int priority)
+{
+    sched_param parameters{};
+    parameters.sched_priority = priority;
+    if (sched_setscheduler(threadId, SCHED_RR | SCHED_RESET_ON_FORK, &parameters) == 0)
+        return true;
+    return ThroughRealtimeKit(threadId, priority);
+}
