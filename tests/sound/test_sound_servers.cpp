@@ -64,7 +64,8 @@ private slots:
     {
         InitializeTestApplication();
         int rate = 0;
-        Opening = RenderedOpening(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources/main.mid"), 5, rate);
+        // Long enough for a first play that dropouts spread over 12 s.
+        Opening = RenderedOpening(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources/main.mid"), 12, rate);
         QVERIFY2(rate == Rate || Opening.empty(), "the synthesiser's rate is not the recording's");
     }
 
@@ -130,9 +131,11 @@ private slots:
         const double first = OpeningMatch(Opening, reference, Samples(), onset, Rate);
         const double reopened = OpeningMatch(Opening, reference, Samples(), again, Rate);
         const double later = OpeningMatch(Opening, reference, Samples(), onset + Frames(8), Rate);
-        qInfo("%s: after BGM on, sound %.0f ms later; match with the opening: first play %.3f, after BGM on %.3f, "
-              "8 s into the piece %.3f",
-              qPrintable(server.Name()), (again - onMark) * 1000.0 / Rate, first, reopened, later);
+        const Gaps gapsAgain = FindGaps(Samples(), again, again + Frames(4), Frames(0.002));
+        qInfo("%s: after BGM on, sound %.0f ms later, %d gaps, %.3f %% silent; match with the opening: first play %.3f, "
+              "after BGM on %.3f, 8 s into the piece %.3f",
+              qPrintable(server.Name()), (again - onMark) * 1000.0 / Rate, gapsAgain.Count,
+              double(gapsAgain.SilentFrames) * 100 / double(Frames(4)), first, reopened, later);
         QVERIFY2(first > SameOpening, qPrintable(QStringLiteral("the first play is not the piece's opening: %1").arg(first)));
         QVERIFY2(reopened > SameOpening,
                  qPrintable(QStringLiteral("after BGM on, not the piece's opening: %1").arg(reopened)));
