@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace RecordingAnalysis {
 
@@ -55,77 +54,117 @@ Gaps FindGaps(const std::vector<float>& samples, std::size_t from, std::size_t t
     return gaps;
 }
 
-std::vector<float> WithoutDropouts(const std::vector<float>& samples, std::size_t from, std::size_t to,
-                                   std::size_t minFrames)
+namespace {
+// Sums of squared samples up to each frame, for the loudness of any stretch.
+std::vector<double> Energy(const std::vector<float>& samples)
 {
-    to = std::min(to, Frames(samples));
-    std::vector<float> kept;
-    kept.reserve((to > from ? to - from : 0) * Channels);
-    std::size_t runStart = from;
+    std::vector<double> sums(Frames(samples) + 1, 0.0);
+    for (std::size_t f = 0; f < Frames(samples); ++f) {
+        double e = 0;
+        for (int c = 0; c < Channels; ++c)
+            e += double(samples[f * Channels + c]) * samples[f * Channels + c];
+        sums[f + 1] = sums[f] + e;
+    }
+    return sums;
+}
+
+// Loudness of `count` windows of `window` frames from `from`.
+void EnvelopeOf(const std::vector<double>& energy, std::size_t from, std::size_t window, std::size_t count,
+                std::vector<double>& out)
+{
+    out.clear();
+    for (std::size_t w = 0; w < count; ++w) {
+        const std::size_t a = std::min(from + w * window, energy.size() - 1);
+        const std::size_t b = std::min(a + window, energy.size() - 1);
+        out.push_back(std::sqrt((energy[b] - energy[a]) / double(window * Channels)));
+    }
+}
+
+struct Stretch {
+    std::size_t From, To; // frames of the recording with sound throughout
+};
+
+// The recording's sound between dropouts, from `from` until `to`.
+std::vector<Stretch> Stretches(const std::vector<float>& samples, std::size_t from, std::size_t to, std::size_t minDropout)
+{
+    std::vector<Stretch> found;
+    std::size_t start = from;
     std::size_t run = 0;
-    const auto endRun = [&](std::size_t at) {
-        if (run > 0 && run < minFrames) // a moment of silence in the music itself
-            kept.insert(kept.end(), samples.begin() + runStart * Channels, samples.begin() + at * Channels);
-        run = 0;
-    };
     for (std::size_t f = from; f < to; ++f) {
-        if (FrameLevel(samples, f) == 0.0f) {
-            if (run++ == 0)
-                runStart = f;
+        if (FrameLevel(samples, f) != 0.0f) {
+            run = 0;
             continue;
         }
-        endRun(f);
-        kept.insert(kept.end(), samples.begin() + f * Channels, samples.begin() + (f + 1) * Channels);
+        if (++run == minDropout && f + 1 - run > start)
+            found.push_back({start, f + 1 - run});
+        if (run >= minDropout)
+            start = f + 1;
     }
-    endRun(to);
-    return kept;
+    if (to > start && run < minDropout)
+        found.push_back({start, to});
+    return found;
 }
+} // namespace
 
 double OpeningMatch(const std::vector<float>& reference, std::size_t referenceFrom, const std::vector<float>& recording,
                     std::size_t from, int rate, double seconds)
 {
-    const std::size_t window = std::size_t(rate * 0.02);
-    const int count = int(seconds / 0.02);
-    const std::size_t maxLag = std::size_t(rate * 0.3);
-    const std::size_t step = std::size_t(rate * 0.005);
-    const std::size_t needed = std::size_t(count) * window + maxLag + window;
-    const std::size_t dropout = std::size_t(rate * 0.002);
-    // Enough of each to fill the envelopes after the cuts, unless it ends first.
-    const std::vector<float> ref = WithoutDropouts(reference, referenceFrom, Frames(reference), dropout);
-    const std::vector<float> rec = WithoutDropouts(recording, from, Frames(recording), dropout);
-    if (Frames(ref) < needed || Frames(rec) < needed)
-        return 0;
-    const std::vector<double> opening = Envelope(ref, maxLag, window, count);
-    double best = -1;
-    for (std::size_t lag = 0; lag <= 2 * maxLag; lag += step)
-        best = std::max(best, Correlation(opening, Envelope(rec, lag, window, count)));
+    const std::size_t window = std::size_t(rate * 0.01);
+    const std::size_t wanted = std::size_t(seconds / 0.01);
+    const std::size_t step = std::size_t(rate * 0.002);
+    const std::size_t firstSlack = std::size_t(rate * 0.15);
+    const std::size_t slack = std::size_t(rate * 0.03);
+    const std::size_t shortest = std::size_t(rate * 0.1);
+    const std::vector<double> refEnergy = Energy(reference);
+    const std::vector<double> recEnergy = Energy(recording);
+    const std::size_t refEnd = Frames(reference);
+    // Dropouts leave less music in the same time; far more than the
+    // opening's own length is not looked at.
+    const std::size_t until = std::min(Frames(recording), from + std::size_t(4 * seconds * rate));
 
-    // Music lost in dropouts leaves the rest of the recording early by what
-    // was lost, so one shift cannot fit the whole. Pieces of 0.2 s are
-    // aligned one by one, each within a little of the one before.
-    const int piece = 10;
-    const std::size_t drift = std::size_t(rate * 0.04);
-    std::vector<double> followed;
-    std::size_t previous = 0;
-    for (int first = 0; first + piece <= count; first += piece) {
-        const std::vector<double> part(opening.begin() + first, opening.begin() + first + piece);
-        const std::size_t lowest = first == 0 ? 0 : (previous > drift ? previous - drift : 0);
-        const std::size_t highest = first == 0 ? 2 * maxLag : std::min(2 * maxLag, previous + drift);
-        double partBest = -2;
-        std::vector<double> partEnvelope;
-        for (std::size_t lag = lowest; lag <= highest; lag += step) {
-            std::vector<double> candidate = Envelope(rec, lag + std::size_t(first) * window, window, piece);
+    // Each stretch of sound between dropouts is a piece of the opening, in
+    // order: it goes on where the one before ended, or later by at most the
+    // time lost in between (a server that runs dry either delays the music
+    // or drops it). Each is placed where it fits best within that range.
+    std::vector<double> heard, expected, part, candidate, best;
+    std::size_t placedEnd = referenceFrom; // where the previous stretch ended in the reference
+    std::size_t recordedEnd = from;        // and in the recording
+    bool first = true;
+    for (const Stretch& stretch : Stretches(recording, from, until, std::size_t(rate * 0.002))) {
+        if (heard.size() >= wanted)
+            break;
+        const std::size_t length = stretch.To - stretch.From;
+        if (length < shortest) // too short to place
+            continue;
+        const std::size_t count = std::min(length / window, wanted - heard.size());
+        const std::size_t lost = stretch.From - recordedEnd;
+        const std::size_t lowest = first ? (placedEnd > firstSlack ? placedEnd - firstSlack : 0)
+                                         : (placedEnd > slack ? placedEnd - slack : 0);
+        const std::size_t highest = placedEnd + lost + (first ? firstSlack : slack);
+        if (lowest + count * window > refEnd)
+            break;
+        EnvelopeOf(recEnergy, stretch.From, window, count, part);
+        double bestScore = -2;
+        std::size_t bestAt = lowest;
+        for (std::size_t at = lowest; at <= highest && at + count * window <= refEnd; at += step) {
+            EnvelopeOf(refEnergy, at, window, count, candidate);
             const double score = Correlation(part, candidate);
-            if (score > partBest) {
-                partBest = score;
-                previous = lag;
-                partEnvelope = std::move(candidate);
+            if (score > bestScore) {
+                bestScore = score;
+                bestAt = at;
+                best = candidate;
             }
         }
-        followed.insert(followed.end(), partEnvelope.begin(), partEnvelope.end());
+        heard.insert(heard.end(), part.begin(), part.end());
+        expected.insert(expected.end(), best.begin(), best.end());
+        placedEnd = bestAt + count * window;
+        recordedEnd = stretch.From + count * window;
+        first = false;
     }
-    const std::vector<double> covered(opening.begin(), opening.begin() + std::ptrdiff_t(followed.size()));
-    return std::max(best, Correlation(covered, followed));
+    // Too little heard to tell the opening from anything else.
+    if (heard.size() < wanted / 2)
+        return 0;
+    return Correlation(heard, expected);
 }
 
 std::vector<double> Envelope(const std::vector<float>& samples, std::size_t from, std::size_t window, int count)

@@ -24,19 +24,14 @@ struct Gaps {
 // Dropouts: runs of at least `minFrames` frames of digital silence.
 Gaps FindGaps(const std::vector<float>& samples, std::size_t from, std::size_t to, std::size_t minFrames);
 
-// The frames [from, to) with every dropout of at least `minFrames` cut out.
-// A sound server that runs dry plays silence and then the rest of the
-// piece, late: without the silence the piece is whole again.
-std::vector<float> WithoutDropouts(const std::vector<float>& samples, std::size_t from, std::size_t to,
-                                   std::size_t minFrames);
-
 // How well a recording, from `from` on, matches the opening of a reference
-// from `referenceFrom` on: the best correlation of their loudness envelopes
-// (20 ms windows over `seconds`) with the recording shifted up to 0.3 s
-// either way, both with their dropouts cut out; or with each 0.2 s shifted
-// on its own, a little from the one before, where music was lost. Near 1
-// for the same opening however it drops out; a piece started elsewhere
-// scores far lower.
+// from `referenceFrom` on: the correlation of their loudness (10 ms windows)
+// over `seconds` of the recording's sound. Each stretch of sound between
+// dropouts is placed in the reference where it fits best, in order: the
+// first at the beginning, each later one where the one before ended or
+// later by at most the time lost in between. So a right opening matches
+// however it drops out, and a piece started elsewhere finds no place.
+// 0 when less than half of `seconds` was heard in stretches of 0.1 s or more.
 double OpeningMatch(const std::vector<float>& reference, std::size_t referenceFrom, const std::vector<float>& recording,
                     std::size_t from, int rate, double seconds = 3.0);
 // Above this the recording starts with the reference's opening.

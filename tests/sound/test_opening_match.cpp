@@ -44,6 +44,16 @@ std::vector<float> Recording(const std::vector<float>& piece, int rate, double s
     out.insert(out.end(), piece.begin() + std::ptrdiff_t(std::min(at, piece.size())), piece.end());
     return out;
 }
+
+// Dropouts of `seconds` each, every `every` seconds, over the first 12 s:
+// a server that ran dry again and again on a busy machine.
+std::vector<Cut> Regular(double seconds, double every, bool loses)
+{
+    std::vector<Cut> cuts;
+    for (double at = 0.15; at < 12; at += every)
+        cuts.push_back({at, seconds, loses});
+    return cuts;
+}
 } // namespace
 
 class TestOpeningMatch : public QObject {
@@ -81,6 +91,25 @@ private slots:
         QTest::newRow("from 10 s, with dropouts") << 10.0 << delays << false;
         QTest::newRow("from 20 s") << 20.0 << none << false;
         QTest::newRow("from the middle") << 33.0 << none << false;
+        // Worse than the 2.5-18 % silence of runs at a load of 10, and the
+        // same dropouts on a piece started elsewhere.
+        const std::vector<Cut> lostFifth = Regular(0.04, 0.2, true);
+        const std::vector<Cut> lateFifth = Regular(0.05, 0.25, false);
+        const std::vector<Cut> lostThird = Regular(0.1, 0.3, true);
+        const std::vector<Cut> lateHalf = Regular(0.15, 0.3, false);
+        const std::vector<Cut> longOnes = Regular(0.4, 1.0, true);
+        QTest::newRow("opening, a fifth lost") << 0.0 << lostFifth << true;
+        QTest::newRow("opening, a fifth late") << 0.0 << lateFifth << true;
+        QTest::newRow("opening, a third lost") << 0.0 << lostThird << true;
+        QTest::newRow("opening, half the time silent") << 0.0 << lateHalf << true;
+        QTest::newRow("opening, long dropouts") << 0.0 << longOnes << true;
+        QTest::newRow("from 1 s, a fifth lost") << 1.0 << lostFifth << false;
+        QTest::newRow("from 1 s, half the time silent") << 1.0 << lateHalf << false;
+        QTest::newRow("from 2 s, a fifth late") << 2.0 << lateFifth << false;
+        QTest::newRow("from 2 s, a third lost") << 2.0 << lostThird << false;
+        QTest::newRow("from 5 s, long dropouts") << 5.0 << longOnes << false;
+        QTest::newRow("from 10 s, half the time silent") << 10.0 << lateHalf << false;
+        QTest::newRow("from the middle, a third lost") << 33.0 << lostThird << false;
     }
     void opening()
     {

@@ -157,6 +157,8 @@ void Make(Kind kind, const QString& path, const QString& elsewhere)
         QVERIFY(QDir().mkpath(path));
         break;
     case Kind::DanglingLink:
+        // Into a folder that exists, where writing through it would succeed.
+        QVERIFY(QDir().mkpath(QFileInfo(elsewhere).absolutePath()));
         QVERIFY(QFile::link(elsewhere, path));
         break;
     case Kind::LinkToDevice:
