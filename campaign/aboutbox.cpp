@@ -11,6 +11,10 @@ TAboutBox::TAboutBox(QWidget* parent) : TNoticeDialog(parent)
     setObjectName(QStringLiteral("AboutBox"));
     SetupFixedWindow(this, TitleButtons::Close);
     SetOnlyButton(OKButton);
+#ifdef Q_OS_WIN
+    // Windows plays the music through its MIDI sequencer, not FluidSynth.
+    Comments->setText(tr("Qt 6 と Windows の MIDI シーケンサで動作します。"));
+#endif
     Panel1->installEventFilter(this);
 }
 

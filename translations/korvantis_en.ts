@@ -817,6 +817,10 @@ Location: %1</translation>
         <translation>Runs on Qt 6 and FluidSynth.</translation>
     </message>
     <message>
+        <source>Qt 6 と Windows の MIDI シーケンサで動作します。</source>
+        <translation>Runs on Qt 6 and the Windows MIDI sequencer.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
