@@ -87,6 +87,12 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d"
 export WINEPATH="\${KORVANTIS_WINEPATH-$(winpath "$qt_prefix/bin");$(winpath "$mingw_runtime");$(winpath "$pthread_runtime")}"
 export FONTCONFIG_FILE="$build/wine-fontconfig/fonts.conf"
 export USER=山田
+# Wine hides the caller's QT_* variables from Windows programs unless they are
+# given as WINEQT_*: without this the tests' QT_QPA_PLATFORM=offscreen would not
+# reach Qt, and they would run on the windows platform with no display.
+for name in \$(compgen -e); do
+  [[ \$name == QT_* ]] && export "WINE\$name=\${!name}"
+done
 exec /usr/lib/wine/wine64 "\$@"
 EOF
 chmod +x "$build/wine-run"

@@ -51,7 +51,7 @@ start_desktop
 
 # Only the game's own DLLs: none of the build's are on the path.
 start_windows_game() {
-  (cd "$GAME_DIR/Korvantis" && KORVANTIS_WINEPATH= KORVANTIS_TEST_SEED=5 exec "$WINE_RUN" Korvantis.exe) >"$WORKDIR/game.log" 2>&1 &
+  (cd "$GAME_DIR/Korvantis" && unset QT_QPA_PLATFORM && KORVANTIS_WINEPATH= KORVANTIS_TEST_SEED=5 exec "$WINE_RUN" Korvantis.exe) >"$WORKDIR/game.log" 2>&1 &
   GAME_PID=$!
   PIDS+=($GAME_PID)
 }
