@@ -103,12 +103,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void Reseal(QByteArray& file)
 {
     const auto body = static_cast<quint32>(file.size() - 14 - 4);
@@ -144,6 +138,12 @@ QByteArray SaveFile(int kokka, std::optional<std::int32_t> turns)
 }
 
 #ifdef Q_OS_UNIX
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 enum class Kind { Fifo, Folder, DanglingLink, LinkToDevice, LinkToFile };
 
 void Make(Kind kind, const QString& path, const QString& elsewhere)
