@@ -11,6 +11,7 @@
 #include "platform/battlepace.h"
 #include "platform/gameclock.h"
 #include "platform/random.h"
+#include "support/battleboard.h"
 #include "support/gamefixture.h"
 #include "support/modaldriver.h"
 
@@ -31,12 +32,6 @@ const Pace Paces[] = {
     {"標準", [] { return Form1->PaceStandard; }, 1.0},
     {"速い", [] { return Form1->PaceFast; }, 0.5},
     {"最速", [] { return Form1->PaceFastest; }, 0.25},
-};
-
-// The clock stands still but for the waits while the test runs.
-struct ManualClock {
-    ManualClock() { GameClock::Instance().SetManual(true); }
-    ~ManualClock() { GameClock::Instance().SetManual(false); }
 };
 
 // Calls back when a watched widget is shown or hidden.
@@ -69,18 +64,6 @@ QStringList NationState()
     return state;
 }
 
-QString Board()
-{
-    QStringList luck;
-    for (QLabel* label : FrmBtl->findChildren<QLabel*>())
-        if (label->objectName().startsWith(QLatin1String("buun")) && label->isVisible())
-            luck << label->objectName() + QLatin1Char('=') + label->text();
-    luck.sort();
-    return QStringList{FrmBtl->name1->text(), FrmBtl->name2->text(), FrmBtl->mei1->text(), FrmBtl->mei2->text(),
-                       FrmBtl->hei1->text(), FrmBtl->hei2->text(), luck.join(QLatin1Char(' '))}
-        .join(QLatin1Char('|'));
-}
-
 // One shown battle of three duels from a fresh campaign with this seed.
 BattleRun ShownBattle(std::uint64_t seed)
 {
@@ -101,7 +84,7 @@ BattleRun ShownBattle(std::uint64_t seed)
             };
         if (modal == FrmBtl && FrmBtl->hujin->isEnabled())
             return [&run] {
-                run.Trace << Board();
+                run.Trace << BattleBoard();
                 // Deploy while the value is low, as a careful player would.
                 bool ok = false;
                 const int value = FrmBtl->mei1->text().toInt(&ok);

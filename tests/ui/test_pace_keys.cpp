@@ -11,6 +11,7 @@
 #include "platform/gameclock.h"
 #include "platform/inputpause.h"
 #include "platform/random.h"
+#include "support/battleboard.h"
 #include "support/gamefixture.h"
 #include "support/modaldriver.h"
 
@@ -30,23 +31,6 @@ int CheckedPace()
         if (items[i]->isChecked())
             return i;
     return -1;
-}
-
-struct ManualClock {
-    ManualClock() { GameClock::Instance().SetManual(true); }
-    ~ManualClock() { GameClock::Instance().SetManual(false); }
-};
-
-QString Board()
-{
-    QStringList luck;
-    for (QLabel* label : FrmBtl->findChildren<QLabel*>())
-        if (label->objectName().startsWith(QLatin1String("buun")) && label->isVisible())
-            luck << label->objectName() + QLatin1Char('=') + label->text();
-    luck.sort();
-    return QStringList{FrmBtl->name1->text(), FrmBtl->name2->text(), FrmBtl->mei1->text(), FrmBtl->mei2->text(),
-                       FrmBtl->hei1->text(), FrmBtl->hei2->text(), luck.join(QLatin1Char(' '))}
-        .join(QLatin1Char('|'));
 }
 
 enum class When { Never, AtChoice, WhilePlaying };
@@ -116,7 +100,7 @@ BattleRun ShownBattle(std::uint64_t seed, Press press)
             };
         if (modal == FrmBtl && FrmBtl->hujin->isEnabled())
             return [&] {
-                run.Trace << Board();
+                run.Trace << BattleBoard();
                 if (!pressed && press.At == When::AtChoice)
                     pressKey();
                 bool ok = false;
