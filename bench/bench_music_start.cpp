@@ -14,6 +14,7 @@
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
 #include "presentation/imgfrm.h"
+#include "presentation/pulseoutput_linux.h"
 #include "privatesoundserver.h"
 #include "recordinganalysis.h"
 
@@ -244,6 +245,7 @@ int main(int argc, char* argv[])
         const std::size_t playMark = Mark(server);
         imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
         if (recordSeconds > 0) {
+            const int ranDry = TPulseOutput::Underflows();
             // The window waits; only the recorder is read meanwhile.
             QElapsedTimer recording;
             recording.start();
@@ -257,9 +259,16 @@ int main(int argc, char* argv[])
                                                           std::size_t(0.002 * PrivateSoundServer::RecordRate));
             double load[1] = {0};
             getloadavg(load, 1);
-            std::printf("%s: %.1f s of music recorded: %d gaps, %.3f %% silent (goal < 0.5 %%; load %.2f)\n",
+            QStringList lengths;
+            for (const std::size_t frames : gaps.Lengths)
+                lengths << QString::number(frames * 1000.0 / PrivateSoundServer::RecordRate, 'f', 1);
+            std::printf("%s: %.1f s of music recorded: %d gaps, %.3f %% silent (goal < 0.5 %%; load %.2f)%s%s\n",
                         qPrintable(server.Name()), double(end - onset) / PrivateSoundServer::RecordRate, gaps.Count,
-                        onset < end ? 100.0 * double(gaps.SilentFrames) / double(end - onset) : 100.0, load[0]);
+                        onset < end ? 100.0 * double(gaps.SilentFrames) / double(end - onset) : 100.0, load[0],
+                        lengths.isEmpty() ? "" : "; gaps of ms: ", qPrintable(lengths.join(u' ')));
+            // A gap the game's stream did not cause is the server's own.
+            std::printf("%s: the server ran out of the game's music %d times\n", qPrintable(server.Name()),
+                        TPulseOutput::Underflows() - ranDry);
             std::fflush(stdout);
         } else
             ProcessEventsFor(2000);

@@ -3,6 +3,7 @@
 #include "presentation/realtimepriority_linux.h"
 
 #include <QLibrary>
+#include <atomic>
 #include <cstdint>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -55,6 +56,7 @@ struct PulseApi {
     pa_stream* (*stream_new_with_proplist)(pa_context*, const char*, const SampleSpec*, const void*, pa_proplist*);
     void (*stream_set_state_callback)(pa_stream*, void (*)(pa_stream*, void*), void*);
     void (*stream_set_write_callback)(pa_stream*, void (*)(pa_stream*, std::size_t, void*), void*);
+    void (*stream_set_underflow_callback)(pa_stream*, void (*)(pa_stream*, void*), void*);
     int (*stream_connect_playback)(pa_stream*, const char*, const BufferAttributes*, int, const void*, pa_stream*);
     int (*stream_get_state)(const pa_stream*);
     int (*stream_begin_write)(pa_stream*, void**, std::size_t*);
@@ -102,6 +104,7 @@ const PulseApi* Load()
     ok &= Resolve(library, "pa_stream_new_with_proplist", api.stream_new_with_proplist);
     ok &= Resolve(library, "pa_stream_set_state_callback", api.stream_set_state_callback);
     ok &= Resolve(library, "pa_stream_set_write_callback", api.stream_set_write_callback);
+    ok &= Resolve(library, "pa_stream_set_underflow_callback", api.stream_set_underflow_callback);
     ok &= Resolve(library, "pa_stream_connect_playback", api.stream_connect_playback);
     ok &= Resolve(library, "pa_stream_get_state", api.stream_get_state);
     ok &= Resolve(library, "pa_stream_begin_write", api.stream_begin_write);
@@ -119,6 +122,8 @@ const PulseApi* Pulse()
     static const PulseApi* const api = Load();
     return api;
 }
+
+std::atomic<int> RanDryCount{0};
 
 } // namespace
 
@@ -165,6 +170,7 @@ bool TPulseOutput::Connect(int rate)
     if (Stream) {
         pa.stream_set_state_callback(Stream, &TPulseOutput::StreamChanged, this);
         pa.stream_set_write_callback(Stream, &TPulseOutput::Write, this);
+        pa.stream_set_underflow_callback(Stream, &TPulseOutput::RanDry, this);
         // The server keeps BufferMs ahead and asks for StepMs at a time or
         // more: room for the renderer to be late, and few wake-ups. Without
         // latency adjustment the whole buffer stays with the stream; with it
@@ -226,6 +232,10 @@ void TPulseOutput::StreamChanged(pa_stream*, void* data)
     self->RenderThread = int(syscall(SYS_gettid));
     Pulse()->mainloop_signal(self->Loop, 0);
 }
+
+int TPulseOutput::Underflows() { return RanDryCount; }
+
+void TPulseOutput::RanDry(pa_stream*, void*) { ++RanDryCount; }
 
 void TPulseOutput::Write(pa_stream* stream, std::size_t bytes, void* data)
 {

@@ -29,6 +29,11 @@ public:
     // Drops what the server holds but has not played yet.
     void Flush();
 
+    // Times a server ran out of what the game had given it, in this
+    // process: the game's own lateness, as against a server that falls
+    // behind by itself.
+    static int Underflows();
+
     // The buffer: what the server holds ahead, and the steps it asks for.
     static constexpr int BufferMs = 200;
     static constexpr int StepMs = 50;
@@ -39,6 +44,7 @@ private:
     static void ContextChanged(pa_context* context, void* data);
     static void StreamChanged(pa_stream* stream, void* data);
     static void Write(pa_stream* stream, std::size_t bytes, void* data);
+    static void RanDry(pa_stream* stream, void* data);
 
     RenderFunction Render;
     pa_threaded_mainloop* Loop = nullptr;

@@ -22,6 +22,10 @@ PrivateSoundServer::PrivateSoundServer(Kind kind) : ServerKind(kind)
     const QString dir = Runtime.path();
     QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     Environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH", QStringLiteral("/usr/bin:/bin")));
+    // The servers ask RealtimeKit on the system bus for their priority, as
+    // on a desktop; a benchmark may give them a bus of its own.
+    if (qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS"))
+        Environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS"));
     Environment.insert(QStringLiteral("HOME"), dir);
     Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
     Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir + QStringLiteral("/config"));

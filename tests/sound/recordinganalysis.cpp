@@ -41,6 +41,7 @@ Gaps FindGaps(const std::vector<float>& samples, std::size_t from, std::size_t t
         if (run >= minFrames) {
             ++gaps.Count;
             gaps.SilentFrames += run;
+            gaps.Lengths.push_back(run);
         }
         run = 0;
     };

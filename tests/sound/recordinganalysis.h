@@ -20,6 +20,7 @@ float Peak(const std::vector<float>& samples, std::size_t from, std::size_t to);
 struct Gaps {
     int Count = 0;
     std::size_t SilentFrames = 0;
+    std::vector<std::size_t> Lengths; // of each, in frames
 };
 // Dropouts: runs of at least `minFrames` frames of digital silence.
 Gaps FindGaps(const std::vector<float>& samples, std::size_t from, std::size_t to, std::size_t minFrames);
