@@ -31,8 +31,10 @@ constexpr int SeekRelative = 0;
 constexpr std::uint32_t Default = std::uint32_t(-1);
 constexpr int Channels = 2;
 constexpr int FrameBytes = Channels * int(sizeof(float));
-// Below the sound server's own threads, as RealtimeKit grants by default.
+// Below the sound server's own threads, as RealtimeKit grants by default;
+// where no real-time priority is granted, the nice level sound servers take.
 constexpr int RenderPriority = 20;
+constexpr int RenderNiceLevel = -11;
 
 struct PulseApi {
     pa_threaded_mainloop* (*mainloop_new)();
@@ -135,7 +137,8 @@ std::unique_ptr<TPulseOutput> TPulseOutput::Start(int rate, RenderFunction rende
     output->Render = std::move(render);
     if (!output->Connect(rate))
         return nullptr;
-    output->Raiser = std::thread([thread = output->RenderThread.load()] { MakeThreadRealtime(thread, RenderPriority); });
+    output->Raiser = std::thread(
+        [thread = output->RenderThread.load()] { RaiseThreadPriority(thread, RenderPriority, RenderNiceLevel); });
     return output;
 }
 

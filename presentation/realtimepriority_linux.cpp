@@ -16,6 +16,7 @@ struct alignas(void*) DBusError {
 };
 constexpr int SystemBus = 1;
 constexpr int TypeInvalid = 0;
+constexpr int TypeInt32 = 'i';
 constexpr int TypeUint32 = 'u';
 constexpr int TypeUint64 = 't';
 
@@ -60,23 +61,12 @@ const DBus* LoadDBus()
     return ok ? &api : nullptr;
 }
 
-bool ThroughRealtimeKit(int threadId, int priority)
+// Calls one of RealtimeKit's methods for a thread; true when it granted it.
+bool AskRealtimeKit(const char* method, int threadId, int valueType, const void* value)
 {
     static const DBus* const dbus = LoadDBus();
     if (!dbus)
         return false;
-    // RealtimeKit serves only processes that bound their real-time threads'
-    // CPU time without sleeping; a thread that exceeds it gets SIGXCPU.
-    // Ours renders a fifth of a second in a few milliseconds and then sleeps.
-    constexpr rlim_t RealtimeBudgetUs = 200000;
-    rlimit limit{};
-    if (getrlimit(RLIMIT_RTTIME, &limit) != 0)
-        return false;
-    if (limit.rlim_max == RLIM_INFINITY || limit.rlim_max > RealtimeBudgetUs) {
-        limit = {RealtimeBudgetUs, RealtimeBudgetUs};
-        if (setrlimit(RLIMIT_RTTIME, &limit) != 0)
-            return false;
-    }
     DBusError error;
     dbus->error_init(&error);
     DBusConnection* bus = dbus->bus_get_private(SystemBus, &error);
@@ -85,10 +75,9 @@ bool ThroughRealtimeKit(int threadId, int priority)
         // Otherwise the library ends the process when the bus goes away.
         dbus->connection_set_exit_on_disconnect(bus, 0);
         if (DBusMessage* call = dbus->message_new_method_call("org.freedesktop.RealtimeKit1", "/org/freedesktop/RealtimeKit1",
-                                                              "org.freedesktop.RealtimeKit1", "MakeThreadRealtime")) {
+                                                              "org.freedesktop.RealtimeKit1", method)) {
             const std::uint64_t thread = std::uint64_t(threadId);
-            const std::uint32_t level = std::uint32_t(priority);
-            if (dbus->message_append_args(call, TypeUint64, &thread, TypeUint32, &level, TypeInvalid)) {
+            if (dbus->message_append_args(call, TypeUint64, &thread, valueType, value, TypeInvalid)) {
                 if (DBusMessage* reply = dbus->connection_send_with_reply_and_block(bus, call, 1000, &error)) {
                     done = true;
                     dbus->message_unref(reply);
@@ -103,13 +92,48 @@ bool ThroughRealtimeKit(int threadId, int priority)
     return done;
 }
 
-} // namespace
+bool RealtimeThroughRealtimeKit(int threadId, int priority)
+{
+    // RealtimeKit serves only processes that bound their real-time threads'
+    // CPU time without sleeping; a thread that exceeds it gets SIGXCPU.
+    // Ours renders a fifth of a second in a few milliseconds and then sleeps.
+    constexpr rlim_t RealtimeBudgetUs = 200000;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_RTTIME, &limit) != 0)
+        return false;
+    if (limit.rlim_max == RLIM_INFINITY || limit.rlim_max > RealtimeBudgetUs) {
+        limit = {RealtimeBudgetUs, RealtimeBudgetUs};
+        if (setrlimit(RLIMIT_RTTIME, &limit) != 0)
+            return false;
+    }
+    const std::uint32_t level = std::uint32_t(priority);
+    return AskRealtimeKit("MakeThreadRealtime", threadId, TypeUint32, &level);
+}
 
-bool MakeThreadRealtime(int threadId, int priority)
+bool RoundRobin(int threadId, int priority)
 {
     sched_param parameters{};
     parameters.sched_priority = priority;
-    if (sched_setscheduler(threadId, SCHED_RR | SCHED_RESET_ON_FORK, &parameters) == 0)
-        return true;
-    return ThroughRealtimeKit(threadId, priority);
+    return sched_setscheduler(threadId, SCHED_RR | SCHED_RESET_ON_FORK, &parameters) == 0;
+}
+
+} // namespace
+
+ThreadPriority RaiseThreadPriority(int threadId, int realtimePriority, int niceLevel)
+{
+    if (RoundRobin(threadId, realtimePriority))
+        return ThreadPriority::Realtime;
+    // A user may be allowed less than we ask for (RLIMIT_RTPRIO), which
+    // still puts the thread before every ordinary one.
+    rlimit allowed{};
+    if (getrlimit(RLIMIT_RTPRIO, &allowed) == 0 && allowed.rlim_cur > 0 && allowed.rlim_cur < rlim_t(realtimePriority)
+        && RoundRobin(threadId, int(allowed.rlim_cur)))
+        return ThreadPriority::Realtime;
+    if (RealtimeThroughRealtimeKit(threadId, realtimePriority))
+        return ThreadPriority::Realtime;
+    if (setpriority(PRIO_PROCESS, id_t(threadId), niceLevel) == 0)
+        return ThreadPriority::Raised;
+    const std::int32_t nice = niceLevel;
+    return AskRealtimeKit("MakeThreadHighPriority", threadId, TypeInt32, &nice) ? ThreadPriority::Raised
+                                                                                 : ThreadPriority::Unchanged;
 }

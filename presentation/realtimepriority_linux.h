@@ -1,7 +1,10 @@
 #pragma once
 
-// Gives a thread of this process the round-robin real-time priority that
-// desktop audio threads get: directly where the process may, else through
-// RealtimeKit on the system bus. Waits for the bus at most a second; false
-// when neither way is open, and the thread keeps its priority.
-bool MakeThreadRealtime(int threadId, int priority);
+// Gives a thread of this process the priority that desktop audio threads
+// get: round-robin real-time scheduling, directly where the process may
+// (as root, or up to its RLIMIT_RTPRIO), else through RealtimeKit on the
+// system bus. Where no real-time priority is granted, a raised nice level,
+// again directly or through RealtimeKit. Waits for the bus at most a second
+// per request; where nothing is granted the thread keeps its priority.
+enum class ThreadPriority { Unchanged, Raised, Realtime };
+ThreadPriority RaiseThreadPriority(int threadId, int realtimePriority, int niceLevel);
