@@ -9,7 +9,10 @@
 // Then the music recorded for a while (the dropouts: run it beside a load
 // to see them), and, while the music plays and the game waits, the
 // process's CPU and wake-ups per second, in all and per thread.
-//   bench_music_start [trials] [seconds of the quiet measurement] [seconds recorded]
+// The recorder asks for 20 ms, as a low-latency client would; on PipeWire
+// that sets the period at which the servers must serve every stream. A
+// larger latency leaves the period to the game's own stream.
+//   bench_music_start [trials] [seconds of the quiet measurement] [seconds recorded] [recorder's ms]
 #include "campaign/mainwindow.h"
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
@@ -176,11 +179,12 @@ int main(int argc, char* argv[])
     const int trials = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int quietSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     const int recordSeconds = argc > 3 ? std::max(0, std::atoi(argv[3])) : 0;
+    const int recorderMs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 20;
     const Trial kinds[] = {{"ﾌｧｲﾙ opened 0.5 s before", 500}, {"prepared at 創業, answered at once", -1}};
     for (const auto kind : {PrivateSoundServer::Kind::PipeWire, PrivateSoundServer::Kind::PulseAudio}) {
         PrivateSoundServer server(kind);
         QString error;
-        if (!server.Start(error) || (server.UseInThisProcess(), !server.StartRecording(error))) {
+        if (!server.Start(error) || (server.UseInThisProcess(), !server.StartRecording(error, recorderMs))) {
             std::printf("%s: %s\n", qPrintable(server.Name()), qPrintable(error));
             continue;
         }

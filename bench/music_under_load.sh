@@ -8,14 +8,16 @@
 #  - as that user on a desktop: a private system bus with RealtimeKit (and
 #    polkit, granting what an active session's user gets) serves the game
 #    and the servers, which run as that user too.
-#   bash bench/music_under_load.sh <build dir> [seconds recorded] [user] [runs]
-# The user is "nobody" by default; "-" measures as root only.
+#   bash bench/music_under_load.sh <build dir> [seconds recorded] [user] [runs] [recorder's ms]
+# The user is "nobody" by default; "-" measures as root only. The recorder
+# asks for 20 ms by default (see bench_music_start).
 set -euo pipefail
 
 build=$(realpath "${1:?build dir}")
 seconds=${2:-30}
 user=${3:-nobody}
 runs=${4:-1}
+recorder_ms=${5:-20}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 bench="$build/bench/bench_music_start"
 [[ -x "$bench" ]] || { echo "build bench_music_start first: cmake --build $build --target bench_music_start" >&2; exit 1; }
@@ -44,7 +46,7 @@ measure() {
   local who=$1
   shift
   echo "=== $who, load $(cut -d' ' -f1 /proc/loadavg)"
-  "$@" "$bench" 1 3 "$seconds" 2>&1 | grep -E "recorded|ran out|music start|CPU|thread" || true
+  "$@" "$bench" 1 3 "$seconds" "$recorder_ms" 2>&1 | grep -E "recorded|ran out|music start|CPU|thread" || true
 }
 
 # RealtimeKit on a system bus of its own, asking polkit as on a desktop.

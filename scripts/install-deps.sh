@@ -15,6 +15,8 @@ packages=(
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev desktop-file-utils appstream
     pipewire pipewire-pulse wireplumber pulseaudio pulseaudio-utils dbus)
+  # bench/music_under_load.sh serves an unprivileged user through RealtimeKit.
+  packages+=(rtkit polkitd)
   packages+=(xvfb xauth openbox xdotool x11-utils wmctrl)
   packages+=(weston)
 fi

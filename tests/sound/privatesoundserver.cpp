@@ -173,7 +173,7 @@ void PrivateSoundServer::UseInThisProcess() const
         qputenv(name, Environment.value(QLatin1String(name)).toLocal8Bit());
 }
 
-bool PrivateSoundServer::StartRecording(QString& error)
+bool PrivateSoundServer::StartRecording(QString& error, int latencyMs)
 {
     const QString format = QStringLiteral("--format=s16le");
     const QString rate = QStringLiteral("--rate=%1").arg(RecordRate);
@@ -187,7 +187,7 @@ bool PrivateSoundServer::StartRecording(QString& error)
     recorder->setProcessEnvironment(Environment);
     recorder->setStandardErrorFile(Runtime.filePath(QStringLiteral("parec.log")));
     recorder->start(QStringLiteral("parec"), {QStringLiteral("--device=%1.monitor").arg(QLatin1String(SinkName)), "--raw",
-                                              format, rate, channels, "--latency-msec=20"});
+                                              format, rate, channels, QStringLiteral("--latency-msec=%1").arg(latencyMs)});
     Recorder = recorder.get();
     Processes.push_back(std::move(recorder));
     if (!Recorder->waitForStarted(5000)) {

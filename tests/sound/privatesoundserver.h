@@ -35,7 +35,9 @@ public:
 
     // Records the sink's monitor as 16-bit stereo at RecordRate, after a
     // silent stream that keeps the sink running (an idle sink records nothing).
-    bool StartRecording(QString& error);
+    // The recorder asks for `latencyMs`: on PipeWire that bounds the period
+    // at which the whole graph, the players too, must be served.
+    bool StartRecording(QString& error, int latencyMs = 20);
     // Holds the recorder still (what it misses is lost) or lets it go on;
     // a held recorder wakes this process no more.
     void HoldRecording(bool hold);
