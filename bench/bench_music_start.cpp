@@ -11,7 +11,8 @@
 // process's CPU and wake-ups per second, in all and per thread.
 // The recorder asks for 20 ms, as a low-latency client would; on PipeWire
 // that sets the period at which the servers must serve every stream. A
-// larger latency leaves the period to the game's own stream.
+// larger latency leaves the period to the game's own stream, but makes the
+// recording's arrivals, and so the start times, coarse.
 //   bench_music_start [trials] [seconds of the quiet measurement] [seconds recorded] [recorder's ms]
 #include "campaign/mainwindow.h"
 #include "campaign/startup.h"
