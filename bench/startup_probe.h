@@ -19,7 +19,9 @@
 // memory at <run ms>, when it exits.
 class FirstPaintProbe : public QObject {
 public:
-    FirstPaintProbe(int argc, char* argv[])
+    // exit ends the process at once; the game's releases what a real exit
+    // would (its autosave lock), so that the next run starts as a player's.
+    FirstPaintProbe(int argc, char* argv[], void (*exit)(int) = _exit) : Exit(exit)
     {
         if (argc < 4)
             return;
@@ -32,10 +34,10 @@ public:
             std::printf("cpu %lld\n", CpuUs());
             std::fflush(stdout);
         });
-        QTimer::singleShot(at(std::atoll(argv[3])), Qt::PreciseTimer, [] {
+        QTimer::singleShot(at(std::atoll(argv[3])), Qt::PreciseTimer, [this] {
             std::printf("peak %lld\n", PeakKiB());
             std::fflush(stdout);
-            _exit(0);
+            Exit(0);
         });
     }
 
@@ -72,11 +74,12 @@ protected:
         std::printf("paint %lld %lld\n", NowUs(), CpuUs());
         std::fflush(stdout);
         if (!Lasting)
-            _exit(0);
+            Exit(0);
         return false;
     }
 
 private:
+    void (*Exit)(int);
     bool Lasting = false;
     bool Painted = false;
 };

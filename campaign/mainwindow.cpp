@@ -197,6 +197,8 @@ void TForm1::FormActivate()
     // Nothing pressed while the title comes in may act afterwards.
     TInputPause pause(this);
     if (Image1) {
+        // Read only now: nothing shows it before the title comes in.
+        Image1->setPixmap(QPixmap(QStringLiteral(":/images/title.bmp")));
         PlayTitleEffect(*efct, Image1->pixmap());
         Image1->show();
     }

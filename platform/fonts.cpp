@@ -35,12 +35,19 @@ std::vector<std::pair<QString, QString>>& Replacements()
 void InstallFontSubstitutions()
 {
     Replacements().clear();
+    // Each hasFamily() asks the system's font configuration to resolve the
+    // name, a millisecond before the first paint; the installed names are
+    // one list.
+    const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&installed](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family);
+    };
     for (const DesignedFace& face : DesignedFaces()) {
         QFont::insertSubstitutions(face.Name, face.StandIns);
         if (QFontDatabase::hasFamily(face.Name))
             continue;
         for (const QString& standIn : face.StandIns)
-            if (QFontDatabase::hasFamily(standIn)) {
+            if (isInstalled(standIn)) {
                 Replacements().emplace_back(face.Name, standIn);
                 break;
             }

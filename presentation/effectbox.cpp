@@ -193,6 +193,16 @@ void TEffectBox::ShowFrame(const QImage& frame)
     Present();
 }
 
+void TEffectBox::ShowRedrawnFrame(QImage& frame)
+{
+    if (FCanvas.isNull() || frame.size() != FCanvas.size() || frame.format() != FCanvas.format()) {
+        ShowFrame(frame);
+        return;
+    }
+    FCanvas.swap(frame);
+    Present();
+}
+
 void TEffectBox::Present()
 {
     // The first frame on the screen starts the effect's schedule.

@@ -146,6 +146,9 @@ private:
                     int step);
     // Copies a whole frame onto the box and brings it to the screen.
     void ShowFrame(const QImage& frame);
+    // The same for a frame that is drawn anew, every pixel, before it is
+    // shown again: the box takes its pixels and hands back its own buffer.
+    void ShowRedrawnFrame(QImage& frame);
     void Present();
 
     QImage FWorkBitmap;

@@ -126,8 +126,6 @@ void FillDitherMask(QImage& mask, int level)
     }
 }
 
-bool MaskBit(const uchar* maskLine, int x) { return (maskLine[x >> 3] >> (7 - (x & 7))) & 1; }
-
 void AndInto(QImage& target, const QImage& source)
 {
     CombineInto(target, source, [](QRgb a, QRgb b) { return a & b; });

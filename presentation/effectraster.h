@@ -33,7 +33,8 @@ QImage FullMask(int width, int height);
 // Renders a grey level 0..255 into the mask as an ordered dither: the share
 // of set pixels is (level + 1) / 256, so level 255 sets every pixel.
 void FillDitherMask(QImage& mask, int level);
-bool MaskBit(const uchar* maskLine, int x);
+// Inline: the fades ask it for every pixel of every frame.
+inline bool MaskBit(const uchar* maskLine, int x) { return (maskLine[x >> 3] >> (7 - (x & 7))) & 1; }
 
 // target := target AND source, or target OR source, per colour channel.
 void AndInto(QImage& target, const QImage& source);

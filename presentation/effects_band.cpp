@@ -62,7 +62,7 @@ void TEffectBox::BandEffect(TEffect effect, const QPixmap& picture, TEffectMode 
             else
                 StretchCopy(FWorkBitmap, band, FImageBitmap, Whole(FImageBitmap));
         }
-        ShowFrame(FWorkBitmap);
+        ShowRedrawnFrame(FWorkBitmap);
         const TStepEnd end = EndOfStep(effect, Continue);
         if (end == TStepEnd::Gone)
             return;
@@ -111,7 +111,7 @@ void TEffectBox::Zoom(const QPixmap& picture, TEffectMode mode, const QColor& co
             StretchCopy(FWorkBitmap, {cx - x, cy - y, cx + x, cy + y}, FImageBitmap, Whole(FImageBitmap));
         else if (mode == emHide)
             StretchCopy(FWorkBitmap, {x, y, width - x, height - y}, FImageBitmap, Whole(FImageBitmap));
-        ShowFrame(FWorkBitmap);
+        ShowRedrawnFrame(FWorkBitmap);
         const TStepEnd end = EndOfStep(efZoom, Continue);
         if (end == TStepEnd::Gone)
             return;

@@ -62,7 +62,8 @@ void TEffectBox::DrawMasked(const QImage& picture, TRasterOp op)
                     out[x] = in[x] | mask[x];
         }
     }
-    ShowFrame(FImageBitmap);
+    // Every pixel of the image bitmap was drawn above.
+    ShowRedrawnFrame(FImageBitmap);
 }
 
 void TEffectBox::FadeIn(const QPixmap& picture, bool useRGBFlags)
