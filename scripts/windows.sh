@@ -93,6 +93,14 @@ export USER=山田
 for name in \$(compgen -e); do
   [[ \$name == QT_* ]] && export "WINE\$name=\${!name}"
 done
+# With no Wine server running yet (CTest run by hand), one is started here with
+# Wine's own services, apart from the caller's output, and kept a minute past
+# the last program: else the first test pays for the start, and a server
+# that ends between two tests has to start again.
+if [[ -f \$WINEPREFIX/system.reg ]] && ! /usr/lib/wine/wineserver64 -k0 2>/dev/null; then
+  /usr/lib/wine/wineserver64 -p60
+  /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
+fi
 exec /usr/lib/wine/wine64 "\$@"
 EOF
 chmod +x "$build/wine-run"
