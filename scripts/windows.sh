@@ -29,25 +29,10 @@ missing=()
 for p in "${windows_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# Qt for Windows is built from Debian's own qtbase source package.
-src_list=/etc/apt/sources.list.d/korvantis-src.sources
-need_update=0
-if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src ' /etc/apt/sources.list; then
-  "${sudo_cmd[@]}" tee "$src_list" >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  need_update=1
-fi
-if ((${#missing[@]})) || ((need_update)); then
-  echo "Installing: ${missing[*]:-} (sources: $src_list)"
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update -qq
-  if ((${#missing[@]})); then
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  fi
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # --- Qt for Windows ---------------------------------------------------------
