@@ -72,6 +72,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d"
 export WINEPATH="\${KORVANTIS_WINEPATH-$(winpath "$qt_prefix/bin");$(winpath "$mingw_runtime");$(winpath "$pthread_runtime")}"
 export FONTCONFIG_FILE="$build/wine-fontconfig/fonts.conf"
 export USER=山田
+# Qt on Windows sends its messages, and QtTest its results, to the debugger
+# when no console is attached: this sends them to the terminal and CTest's log.
+export QT_FORCE_STDERR_LOGGING=1
 # Wine hides the caller's QT_* variables from Windows programs unless they are
 # given as WINEQT_*: without this the tests' QT_QPA_PLATFORM=offscreen would not
 # reach Qt, and they would run on the windows platform with no display.
