@@ -16,6 +16,30 @@ QString& OverrideFolder()
 }
 
 const QString AppName = QStringLiteral("Korvantis");
+
+#ifdef Q_OS_WIN
+struct StandIns {
+    QString Roaming, Local;
+};
+
+StandIns& UserFolderStandIns()
+{
+    static StandIns folders;
+    return folders;
+}
+#endif
+
+// The system's folder of `type` for this application.
+QString SystemFolder(QStandardPaths::StandardLocation type)
+{
+#ifdef Q_OS_WIN
+    const StandIns& standIns = UserFolderStandIns();
+    const QString& standIn = type == QStandardPaths::AppDataLocation ? standIns.Roaming : standIns.Local;
+    if (!standIn.isEmpty())
+        return QDir::fromNativeSeparators(standIn) + u'/' + QCoreApplication::applicationName();
+#endif
+    return QStandardPaths::writableLocation(type);
+}
 }
 
 QString ApplicationFolder()
@@ -29,6 +53,13 @@ QString ApplicationFolder()
 
 void SetApplicationFolder(const QString& folder) { OverrideFolder() = folder; }
 
+#ifdef Q_OS_WIN
+void StandInForUserFolders(const QString& roaming, const QString& local)
+{
+    UserFolderStandIns() = {roaming, local};
+}
+#endif
+
 void NameApplication()
 {
     QCoreApplication::setOrganizationName(QString());
@@ -40,17 +71,17 @@ QString UserSettingsFolder()
 #ifdef Q_OS_WIN
     // The roaming folder, as the autosave: Qt's config folder on Windows is
     // the local one.
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return SystemFolder(QStandardPaths::AppDataLocation);
 #else
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return SystemFolder(QStandardPaths::AppConfigLocation);
 #endif
 }
 
-QString UserDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+QString UserDataFolder() { return SystemFolder(QStandardPaths::AppDataLocation); }
 
 QString LegacySettingsFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(AppName);
+    return QDir(SystemFolder(QStandardPaths::AppConfigLocation)).filePath(AppName);
 }
 
 QString LegacyDataFolder() { return QDir(UserDataFolder()).filePath(AppName); }

@@ -17,6 +17,13 @@ void NameApplication();
 QString UserSettingsFolder();
 QString UserDataFolder();
 
+#ifdef Q_OS_WIN
+// For tests only: folders that stand in for the user's roaming and local
+// application data, which Windows finds from the account alone, so that a
+// test's game keeps its files apart from the player's. Empty: the system's.
+void StandInForUserFolders(const QString& roaming, const QString& local);
+#endif
+
 // The doubled folders of earlier versions (".../Korvantis/Korvantis").
 QString LegacySettingsFolder();
 QString LegacyDataFolder();

@@ -20,6 +20,12 @@ FileKind ExaminePath(const QString& path);
 // regular file) or the regular file a link points to. Empty when refused.
 QString WriteTarget(const QString& path);
 
+class QFile;
+
+// Opens a regular file for reading into `file`; false, without opening or
+// waiting on it, for anything else.
+bool OpenRegularFile(const QString& path, QFile& file);
+
 // At most maxBytes + 1 bytes of a regular file (one more than allowed, so
 // that the caller sees it is too large). Never blocks and never opens
 // anything but a regular file; nothing when the file is missing, is no

@@ -3,7 +3,6 @@
 #ifndef Q_OS_WIN
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -21,42 +20,22 @@ FileKind ExaminePath(const QString& path)
     return S_ISREG(st.st_mode) ? FileKind::Regular : FileKind::Other;
 }
 
-QString WriteTarget(const QString& path)
-{
-    switch (ExaminePath(path)) {
-    case FileKind::Missing:
-        return path;
-    case FileKind::Regular:
-        return QFileInfo(path).isSymLink() ? QFileInfo(path).canonicalFilePath() : path;
-    case FileKind::Other:
-        break;
-    }
-    return {};
-}
-
-std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes)
+bool OpenRegularFile(const QString& path, QFile& file)
 {
     // Looked at before opening: opening a device may already act on it.
     if (ExaminePath(path) != FileKind::Regular)
-        return std::nullopt;
+        return false;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return std::nullopt;
+        return false;
     struct stat st {};
     // The file may have been swapped for something else in the meantime.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return std::nullopt;
+        return false;
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return true;
 }
 
 #endif

@@ -17,30 +17,12 @@ FileKind ExaminePath(const QString& path)
     return info.isFile() ? FileKind::Regular : FileKind::Other;
 }
 
-QString WriteTarget(const QString& path)
-{
-    switch (ExaminePath(path)) {
-    case FileKind::Missing:
-        return path;
-    case FileKind::Regular:
-        return QFileInfo(path).isSymbolicLink() ? QFileInfo(path).canonicalFilePath() : path;
-    case FileKind::Other:
-        break;
-    }
-    return {};
-}
-
-std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes)
+bool OpenRegularFile(const QString& path, QFile& file)
 {
     if (ExaminePath(path) != FileKind::Regular)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+        return false;
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly);
 }
 
 #endif

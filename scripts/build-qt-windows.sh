@@ -16,7 +16,24 @@ mkdir -p "$cache/src"
 cd "$cache/src"
 if [[ ! -d qtbase ]]; then
   if ! ls qt6-base_*.dsc >/dev/null 2>&1; then
-    apt-get source --download-only -qq "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" >&2
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    # The source comes from the same Debian archive as the packages, through
+    # a deb-src entry, which a fresh system lacks.
+    if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $version"; then
+      sudo_cmd=()
+      [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+      src_list=/etc/apt/sources.list.d/korvantis-src.sources
+      echo "Adding Debian's source packages to apt ($src_list)" >&2
+      "${sudo_cmd[@]}" tee "$src_list" >/dev/null <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+      "${sudo_cmd[@]}" apt-get update -qq >&2
+    fi
+    apt-get source --download-only -qq "qt6-base=$version" >&2
   fi
   rm -rf qtbase.tmp
   dpkg-source -x qt6-base_*.dsc qtbase.tmp >&2

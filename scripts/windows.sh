@@ -29,25 +29,10 @@ missing=()
 for p in "${windows_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# Qt for Windows is built from Debian's own qtbase source package.
-src_list=/etc/apt/sources.list.d/korvantis-src.sources
-need_update=0
-if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src ' /etc/apt/sources.list; then
-  "${sudo_cmd[@]}" tee "$src_list" >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  need_update=1
-fi
-if ((${#missing[@]})) || ((need_update)); then
-  echo "Installing: ${missing[*]:-} (sources: $src_list)"
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update -qq
-  if ((${#missing[@]})); then
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  fi
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # --- Qt for Windows ---------------------------------------------------------
@@ -87,12 +72,23 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d"
 export WINEPATH="\${KORVANTIS_WINEPATH-$(winpath "$qt_prefix/bin");$(winpath "$mingw_runtime");$(winpath "$pthread_runtime")}"
 export FONTCONFIG_FILE="$build/wine-fontconfig/fonts.conf"
 export USER=山田
+# Qt on Windows sends its messages, and QtTest its results, to the debugger
+# when no console is attached: this sends them to the terminal and CTest's log.
+export QT_FORCE_STDERR_LOGGING=1
 # Wine hides the caller's QT_* variables from Windows programs unless they are
 # given as WINEQT_*: without this the tests' QT_QPA_PLATFORM=offscreen would not
 # reach Qt, and they would run on the windows platform with no display.
 for name in \$(compgen -e); do
   [[ \$name == QT_* ]] && export "WINE\$name=\${!name}"
 done
+# With no Wine server running yet (CTest run by hand), one is started here with
+# Wine's own services, apart from the caller's output, and kept a minute past
+# the last program: else the first test pays for the start, and a server
+# that ends between two tests has to start again.
+if [[ -f \$WINEPREFIX/system.reg ]] && ! /usr/lib/wine/wineserver64 -k0 2>/dev/null; then
+  /usr/lib/wine/wineserver64 -p60
+  /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
+fi
 exec /usr/lib/wine/wine64 "\$@"
 EOF
 chmod +x "$build/wine-run"

@@ -24,3 +24,10 @@ if(TARGET test_autosave)
   target_compile_definitions(test_autosave PRIVATE
     KORVANTIS_BATTLE_CLOSER="$<TARGET_FILE:battle_closer>")
 endif()
+
+# Under Wine each kill starts a Windows process, seconds each on a busy
+# machine: the kills may need more than QtTest's 5 minutes for one function.
+if(CMAKE_CROSSCOMPILING AND TARGET test_autosave)
+  set_property(TEST test_autosave APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1500000")
+  set_tests_properties(test_autosave PROPERTIES TIMEOUT 1800)
+endif()

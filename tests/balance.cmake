@@ -5,7 +5,7 @@ set(BALANCE_DIR ${CMAKE_SOURCE_DIR}/tools/balance)
 add_executable(balance_tests ${BALANCE_DIR}/test/balance_test.cpp ${BALANCE_DIR}/test/advise_test.cpp)
 target_link_libraries(balance_tests PRIVATE korvantis_balance_lib GTest::gtest_main)
 set_target_properties(balance_tests PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-gtest_discover_tests(balance_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+gtest_discover_tests(balance_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${KORVANTIS_DISCOVERY_TIMEOUT} PROPERTIES TIMEOUT 120)
 
 function(add_balance_cli_test name mode args)
   add_test(NAME balance_cli_${name}

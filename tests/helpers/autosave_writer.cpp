@@ -10,15 +10,17 @@
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3)
+    // From Qt, not argv: on Windows argv is in the ANSI code page, which
+    // loses a folder below a user named in Japanese.
+    const QStringList args = app.arguments();
+    if (args.size() != 3)
         return 2;
-    SetAutosaveFolder(QString::fromLocal8Bit(argv[1]));
-    std::uint64_t n = std::strtoull(argv[2], nullptr, 10);
+    SetAutosaveFolder(args[1]);
+    std::uint64_t n = args[2].toULongLong();
 
     // Campaigns after 0 to 12 rounds of recruitment, all of them sound.
     std::vector<SavedCampaign> campaigns;

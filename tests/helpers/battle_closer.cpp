@@ -11,16 +11,21 @@
 #include "support/gamefixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2)
+    // From Qt, not argv, which loses non-ASCII folder names on Windows.
+    const QStringList args = app.arguments();
+    if (args.size() != 2)
         return 2;
     InitializeTestApplication();
-    SetAutosaveFolder(QString::fromLocal8Bit(argv[1]));
+    SetAutosaveFolder(args[1]);
     GameFixture game(5, 20.0);
     CreateKokka();
     PlayerKokka = 1;
@@ -28,9 +33,16 @@ int main(int argc, char** argv)
     Army army2{Kokka[2]->Bushou[1]};
     QTimer closer;
     closer.setInterval(1);
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (FrmBtl->isVisible())
-            FrmBtl->close();
+    const QString lock = QDir(args[1]).filePath(QStringLiteral("autosave.lock"));
+    QObject::connect(&closer, &QTimer::timeout, [&lock] {
+        if (!FrmBtl->isVisible())
+            return;
+        // Else the lock's absence afterwards would prove nothing.
+        if (!QFileInfo::exists(lock)) {
+            std::fprintf(stderr, "no lock in the autosave folder during the battle\n");
+            std::_Exit(4);
+        }
+        FrmBtl->close();
     });
     closer.start();
     FrmBtl->StartBattle(1, 2, army1, army2);

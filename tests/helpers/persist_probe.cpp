@@ -1,6 +1,7 @@
 // One run of the game for the tests of what is kept between runs: it starts
 // the game's windows with the player's own folders (the test points HOME
-// and the XDG variables elsewhere), does what it is told and ends. Every
+// and the XDG variables elsewhere; on Windows, APPDATA and LOCALAPPDATA,
+// which only this probe takes), does what it is told and ends. Every
 // message box is answered with its default button and its text printed.
 //
 //   persist_probe menu ACTION...   triggers the main window's actions
@@ -14,6 +15,7 @@
 #include "campaign/rules/kokka.h"
 #include "campaign/rules/savegame.h"
 #include "campaign/startup.h"
+#include "platform/appfolder.h"
 #include "platform/language.h"
 #include "platform/settings.h"
 
@@ -81,6 +83,10 @@ int main(int argc, char* argv[])
     });
     answer.start(20);
 
+#ifdef Q_OS_WIN
+    // Windows finds the user's folders from the account, not from these.
+    StandInForUserFolders(qEnvironmentVariable("APPDATA"), qEnvironmentVariable("LOCALAPPDATA"));
+#endif
     InitializeApplication();
     CreateGameWindows();
     const QString command = args.first();

@@ -1,6 +1,6 @@
 // What one run of the game keeps and the next one reads: each test starts
 // real game processes (persist_probe) one after another, or side by side,
-// on a home folder of its own.
+// on a home folder of its own (under Windows, in the user's temporary folder).
 #include "campaign/rules/crc32.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/rules/savegame.h"
@@ -24,8 +24,17 @@ const QString CannotSaveSettings = QStringLiteral("message: 設定と戦績を�
 
 class Home {
 public:
+    // The system's folders that the game's own ones go in: for the settings,
+    // the autosave, and the settings of earlier versions.
+#ifdef Q_OS_WIN
+    QString Config() const { return Dir.filePath(QStringLiteral("AppData/Roaming")); }
+    QString Data() const { return Config(); }
+    QString LegacyConfig() const { return Dir.filePath(QStringLiteral("AppData/Local")); }
+#else
     QString Config() const { return Dir.filePath(QStringLiteral("config")); }
     QString Data() const { return Dir.filePath(QStringLiteral("data")); }
+    QString LegacyConfig() const { return Config(); }
+#endif
     QString SettingsFile() const { return Config() + QStringLiteral("/Korvantis/settings.ini"); }
     QString AutosaveFile() const { return Data() + QStringLiteral("/Korvantis/autosave.dat"); }
 
@@ -41,14 +50,21 @@ public:
     {
         auto* probe = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+#ifdef Q_OS_WIN
+        // Taken by the probe only: Windows itself finds them from the account.
+        env.insert(QStringLiteral("APPDATA"), QDir::toNativeSeparators(Config()));
+        env.insert(QStringLiteral("LOCALAPPDATA"), QDir::toNativeSeparators(LegacyConfig()));
+#else
         env.insert(QStringLiteral("HOME"), Dir.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), Config());
         env.insert(QStringLiteral("XDG_DATA_HOME"), Data());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime());
+#endif
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         probe->setProcessEnvironment(env);
         probe->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        probe->start(QStringLiteral(KORVANTIS_PERSIST_PROBE), args);
+        // Text: on Windows the lines end in CR LF.
+        probe->start(QStringLiteral(KORVANTIS_PERSIST_PROBE), args, QIODevice::ReadWrite | QIODevice::Text);
         return probe;
     }
 
@@ -245,7 +261,7 @@ void PersistenceTest::FilesLiveInOneFolderNamedAfterTheGame()
 void PersistenceTest::FilesLeftByEarlierVersionsAreStillRead()
 {
     Home home;
-    WriteFile(home.Config() + QStringLiteral("/Korvantis/Korvantis/settings.ini"),
+    WriteFile(home.LegacyConfig() + QStringLiteral("/Korvantis/Korvantis/settings.ini"),
               "[%General]\nlanguage=en\n\n[records]\nstarted1=3\n\n[sound]\nvolume=1\n");
     WriteFile(home.Data() + QStringLiteral("/Korvantis/Korvantis/autosave.dat"), SaveFile(2, std::nullopt));
     for (int run = 0; run < 2; ++run) {
