@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <memory>
 
 namespace {
@@ -41,18 +40,7 @@ QString LockPathFor(const QString& path)
 
 bool WriteValues(const QString& path, const QVariantMap& values)
 {
-    const QString target = WriteTarget(path);
-    if (target.isEmpty())
-        return false;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray bytes = FormatIni(values);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplaceRegularFile(path, FormatIni(values));
 }
 
 QString CannotSaveText()
