@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -62,21 +61,8 @@ QString AutosavePath() { return QDir(AutosaveFolder()).filePath(FileName); }
 
 bool WriteAutosaveFile(const QString& path, std::span<const std::uint8_t> bytes)
 {
-    const QString target = WriteTarget(path);
-    if (target.isEmpty())
-        return false;
-    QSaveFile file(target);
-    // Unbuffered, so that a short write (a full disk) shows here: a buffered
-    // one fails only in commit()'s flush, which then still puts the cut
-    // file in place of the previous one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplaceRegularFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                            static_cast<qsizetype>(bytes.size())));
 }
 
 DecodedCampaign ReadAutosaveFile(const QString& path)

@@ -21,6 +21,18 @@ FileKind ExaminePath(const QString& path);
 QString WriteTarget(const QString& path);
 
 class QFile;
+class QSaveFile;
+
+// Puts `bytes` in place of the file at `path` (see WriteTarget) in one step,
+// through QSaveFile: a crash or a full disk leaves the previous file whole.
+// False when refused or not written.
+bool ReplaceRegularFile(const QString& path, const QByteArray& bytes);
+
+// After a failed commit: whether to write the file once more, having waited
+// a moment. On Windows a file that another program holds open (another
+// game reading it, a virus scanner, an indexer) cannot be replaced until it
+// lets go; elsewhere a failure is final.
+bool WaitToRetryReplacing(const QSaveFile& file, int attempt);
 
 // Opens a regular file for reading into `file`; false, without opening or
 // waiting on it, for anything else.

@@ -38,4 +38,6 @@ bool OpenRegularFile(const QString& path, QFile& file)
     return true;
 }
 
+bool WaitToRetryReplacing(const QSaveFile&, int) { return false; }
+
 #endif

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
 
 FileKind ExaminePath(const QString& path)
 {
@@ -23,6 +25,17 @@ bool OpenRegularFile(const QString& path, QFile& file)
         return false;
     file.setFileName(path);
     return file.open(QIODevice::ReadOnly);
+}
+
+bool WaitToRetryReplacing(const QSaveFile& file, int attempt)
+{
+    // About a second in all: a reader holds the file for a moment only.
+    constexpr int Attempts = 20;
+    constexpr int PauseMs = 50;
+    if (file.error() != QFileDevice::RenameError || attempt >= Attempts)
+        return false;
+    QThread::msleep(PauseMs);
+    return true;
 }
 
 #endif

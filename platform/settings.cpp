@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <memory>
 
 namespace {
@@ -34,20 +33,14 @@ std::optional<QVariantMap> ReadValues(const QString& path)
     return ParseIni(*bytes);
 }
 
+QString LockPathFor(const QString& path)
+{
+    return QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral("settings.lock"));
+}
+
 bool WriteValues(const QString& path, const QVariantMap& values)
 {
-    const QString target = WriteTarget(path);
-    if (target.isEmpty())
-        return false;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray bytes = FormatIni(values);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplaceRegularFile(path, FormatIni(values));
 }
 
 QString CannotSaveText()
@@ -66,6 +59,14 @@ QString TSettings::DefaultFilePath() { return QDir(UserSettingsFolder()).filePat
 void TSettings::Load()
 {
     Pending.clear();
+    // Read under the writers' lock where it can be had: on Windows a file
+    // open for reading cannot be replaced, so another game's save would fail.
+    // Without the lock (a read-only folder, another game holding it too
+    // long) the file is read all the same.
+    const QString lockPath = LockPathFor(Path);
+    QLockFile lock(lockPath);
+    if (QFileInfo(QFileInfo(Path).absolutePath()).isDir() && ExaminePath(lockPath) != FileKind::Other)
+        lock.tryLock(LockWaitMs);
     // A file we cannot trust in part is trusted in nothing.
     Values = ReadValues(Path).value_or(QVariantMap());
 }
@@ -80,7 +81,7 @@ bool TSettings::Update(const std::function<void(TSettings&)>& change)
     bool changed = false;
     bool saved = false;
     const QString folder = QFileInfo(Path).absolutePath();
-    const QString lockPath = QDir(folder).filePath(QStringLiteral("settings.lock"));
+    const QString lockPath = LockPathFor(Path);
     // The lock file is refused like the settings file: a FIFO there would
     // hold the game for ever.
     if (QDir().mkpath(folder) && ExaminePath(lockPath) != FileKind::Other) {
