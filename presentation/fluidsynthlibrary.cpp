@@ -1,5 +1,7 @@
 #include "presentation/fluidsynthlibrary.h"
 
+#include "presentation/libraryfunction.h"
+
 #include <QLibrary>
 #include <QStringList>
 
@@ -29,46 +31,39 @@ void SilenceAlsa()
 }
 #endif
 
-template <typename Function>
-bool Resolve(QLibrary& library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(library.resolve(name));
-    return function != nullptr;
-}
-
 bool ResolveAll(QLibrary& library, Api& api)
 {
     // Every lookup runs, so that one missing function leaves no half-filled table in use.
     bool ok = true;
-    ok &= Resolve(library, "fluid_set_log_function", api.set_log_function);
-    ok &= Resolve(library, "new_fluid_settings", api.new_settings);
-    ok &= Resolve(library, "delete_fluid_settings", api.delete_settings);
-    ok &= Resolve(library, "fluid_settings_setstr", api.settings_setstr);
-    ok &= Resolve(library, "fluid_settings_setnum", api.settings_setnum);
-    ok &= Resolve(library, "fluid_settings_getnum", api.settings_getnum);
-    ok &= Resolve(library, "fluid_settings_setint", api.settings_setint);
-    ok &= Resolve(library, "fluid_settings_getint", api.settings_getint);
-    ok &= Resolve(library, "new_fluid_synth", api.new_synth);
-    ok &= Resolve(library, "delete_fluid_synth", api.delete_synth);
-    ok &= Resolve(library, "fluid_synth_sfload", api.synth_sfload);
-    ok &= Resolve(library, "fluid_synth_all_sounds_off", api.synth_all_sounds_off);
-    ok &= Resolve(library, "fluid_synth_system_reset", api.synth_system_reset);
-    ok &= Resolve(library, "fluid_synth_set_gain", api.synth_set_gain);
-    ok &= Resolve(library, "fluid_synth_write_float", api.synth_write_float);
-    ok &= Resolve(library, "new_fluid_audio_driver", api.new_audio_driver);
-    ok &= Resolve(library, "delete_fluid_audio_driver", api.delete_audio_driver);
-    ok &= Resolve(library, "new_fluid_file_renderer", api.new_file_renderer);
-    ok &= Resolve(library, "delete_fluid_file_renderer", api.delete_file_renderer);
-    ok &= Resolve(library, "fluid_file_renderer_process_block", api.file_renderer_process_block);
-    ok &= Resolve(library, "new_fluid_player", api.new_player);
-    ok &= Resolve(library, "delete_fluid_player", api.delete_player);
-    ok &= Resolve(library, "fluid_player_add", api.player_add);
-    ok &= Resolve(library, "fluid_player_set_tick_callback", api.player_set_tick_callback);
-    ok &= Resolve(library, "fluid_player_play", api.player_play);
-    ok &= Resolve(library, "fluid_player_stop", api.player_stop);
-    ok &= Resolve(library, "fluid_player_seek", api.player_seek);
-    ok &= Resolve(library, "fluid_player_get_status", api.player_get_status);
-    ok &= Resolve(library, "fluid_player_get_total_ticks", api.player_get_total_ticks);
+    ok &= ResolveFunction(library, "fluid_set_log_function", api.set_log_function);
+    ok &= ResolveFunction(library, "new_fluid_settings", api.new_settings);
+    ok &= ResolveFunction(library, "delete_fluid_settings", api.delete_settings);
+    ok &= ResolveFunction(library, "fluid_settings_setstr", api.settings_setstr);
+    ok &= ResolveFunction(library, "fluid_settings_setnum", api.settings_setnum);
+    ok &= ResolveFunction(library, "fluid_settings_getnum", api.settings_getnum);
+    ok &= ResolveFunction(library, "fluid_settings_setint", api.settings_setint);
+    ok &= ResolveFunction(library, "fluid_settings_getint", api.settings_getint);
+    ok &= ResolveFunction(library, "new_fluid_synth", api.new_synth);
+    ok &= ResolveFunction(library, "delete_fluid_synth", api.delete_synth);
+    ok &= ResolveFunction(library, "fluid_synth_sfload", api.synth_sfload);
+    ok &= ResolveFunction(library, "fluid_synth_all_sounds_off", api.synth_all_sounds_off);
+    ok &= ResolveFunction(library, "fluid_synth_system_reset", api.synth_system_reset);
+    ok &= ResolveFunction(library, "fluid_synth_set_gain", api.synth_set_gain);
+    ok &= ResolveFunction(library, "fluid_synth_write_float", api.synth_write_float);
+    ok &= ResolveFunction(library, "new_fluid_audio_driver", api.new_audio_driver);
+    ok &= ResolveFunction(library, "delete_fluid_audio_driver", api.delete_audio_driver);
+    ok &= ResolveFunction(library, "new_fluid_file_renderer", api.new_file_renderer);
+    ok &= ResolveFunction(library, "delete_fluid_file_renderer", api.delete_file_renderer);
+    ok &= ResolveFunction(library, "fluid_file_renderer_process_block", api.file_renderer_process_block);
+    ok &= ResolveFunction(library, "new_fluid_player", api.new_player);
+    ok &= ResolveFunction(library, "delete_fluid_player", api.delete_player);
+    ok &= ResolveFunction(library, "fluid_player_add", api.player_add);
+    ok &= ResolveFunction(library, "fluid_player_set_tick_callback", api.player_set_tick_callback);
+    ok &= ResolveFunction(library, "fluid_player_play", api.player_play);
+    ok &= ResolveFunction(library, "fluid_player_stop", api.player_stop);
+    ok &= ResolveFunction(library, "fluid_player_seek", api.player_seek);
+    ok &= ResolveFunction(library, "fluid_player_get_status", api.player_get_status);
+    ok &= ResolveFunction(library, "fluid_player_get_total_ticks", api.player_get_total_ticks);
     return ok;
 }
 

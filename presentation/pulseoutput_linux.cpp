@@ -2,6 +2,8 @@
 
 #include "presentation/realtimepriority_linux.h"
 
+#include "presentation/libraryfunction.h"
+
 #include <QLibrary>
 #include <atomic>
 #include <cstdint>
@@ -70,13 +72,6 @@ struct PulseApi {
     void (*stream_unref)(pa_stream*);
 };
 
-template <typename Function>
-bool Resolve(QLibrary& library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(library.resolve(name));
-    return function != nullptr;
-}
-
 const PulseApi* Load()
 {
     // Never unloaded: the library keeps threads and handlers of its own.
@@ -85,37 +80,37 @@ const PulseApi* Load()
     if (!library.load())
         return nullptr;
     bool ok = true;
-    ok &= Resolve(library, "pa_threaded_mainloop_new", api.mainloop_new);
-    ok &= Resolve(library, "pa_threaded_mainloop_free", api.mainloop_free);
-    ok &= Resolve(library, "pa_threaded_mainloop_start", api.mainloop_start);
-    ok &= Resolve(library, "pa_threaded_mainloop_stop", api.mainloop_stop);
-    ok &= Resolve(library, "pa_threaded_mainloop_lock", api.mainloop_lock);
-    ok &= Resolve(library, "pa_threaded_mainloop_unlock", api.mainloop_unlock);
-    ok &= Resolve(library, "pa_threaded_mainloop_wait", api.mainloop_wait);
-    ok &= Resolve(library, "pa_threaded_mainloop_signal", api.mainloop_signal);
-    ok &= Resolve(library, "pa_threaded_mainloop_get_api", api.mainloop_get_api);
-    ok &= Resolve(library, "pa_proplist_new", api.proplist_new);
-    ok &= Resolve(library, "pa_proplist_sets", api.proplist_sets);
-    ok &= Resolve(library, "pa_proplist_free", api.proplist_free);
-    ok &= Resolve(library, "pa_context_new_with_proplist", api.context_new_with_proplist);
-    ok &= Resolve(library, "pa_context_set_state_callback", api.context_set_state_callback);
-    ok &= Resolve(library, "pa_context_connect", api.context_connect);
-    ok &= Resolve(library, "pa_context_get_state", api.context_get_state);
-    ok &= Resolve(library, "pa_context_disconnect", api.context_disconnect);
-    ok &= Resolve(library, "pa_context_unref", api.context_unref);
-    ok &= Resolve(library, "pa_stream_new_with_proplist", api.stream_new_with_proplist);
-    ok &= Resolve(library, "pa_stream_set_state_callback", api.stream_set_state_callback);
-    ok &= Resolve(library, "pa_stream_set_write_callback", api.stream_set_write_callback);
-    ok &= Resolve(library, "pa_stream_set_underflow_callback", api.stream_set_underflow_callback);
-    ok &= Resolve(library, "pa_stream_connect_playback", api.stream_connect_playback);
-    ok &= Resolve(library, "pa_stream_get_state", api.stream_get_state);
-    ok &= Resolve(library, "pa_stream_begin_write", api.stream_begin_write);
-    ok &= Resolve(library, "pa_stream_cancel_write", api.stream_cancel_write);
-    ok &= Resolve(library, "pa_stream_write", api.stream_write);
-    ok &= Resolve(library, "pa_stream_flush", api.stream_flush);
-    ok &= Resolve(library, "pa_operation_unref", api.operation_unref);
-    ok &= Resolve(library, "pa_stream_disconnect", api.stream_disconnect);
-    ok &= Resolve(library, "pa_stream_unref", api.stream_unref);
+    ok &= ResolveFunction(library, "pa_threaded_mainloop_new", api.mainloop_new);
+    ok &= ResolveFunction(library, "pa_threaded_mainloop_free", api.mainloop_free);
+    ok &= ResolveFunction(library, "pa_threaded_mainloop_start", api.mainloop_start);
+    ok &= ResolveFunction(library, "pa_threaded_mainloop_stop", api.mainloop_stop);
+    ok &= ResolveFunction(library, "pa_threaded_mainloop_lock", api.mainloop_lock);
+    ok &= ResolveFunction(library, "pa_threaded_mainloop_unlock", api.mainloop_unlock);
+    ok &= ResolveFunction(library, "pa_threaded_mainloop_wait", api.mainloop_wait);
+    ok &= ResolveFunction(library, "pa_threaded_mainloop_signal", api.mainloop_signal);
+    ok &= ResolveFunction(library, "pa_threaded_mainloop_get_api", api.mainloop_get_api);
+    ok &= ResolveFunction(library, "pa_proplist_new", api.proplist_new);
+    ok &= ResolveFunction(library, "pa_proplist_sets", api.proplist_sets);
+    ok &= ResolveFunction(library, "pa_proplist_free", api.proplist_free);
+    ok &= ResolveFunction(library, "pa_context_new_with_proplist", api.context_new_with_proplist);
+    ok &= ResolveFunction(library, "pa_context_set_state_callback", api.context_set_state_callback);
+    ok &= ResolveFunction(library, "pa_context_connect", api.context_connect);
+    ok &= ResolveFunction(library, "pa_context_get_state", api.context_get_state);
+    ok &= ResolveFunction(library, "pa_context_disconnect", api.context_disconnect);
+    ok &= ResolveFunction(library, "pa_context_unref", api.context_unref);
+    ok &= ResolveFunction(library, "pa_stream_new_with_proplist", api.stream_new_with_proplist);
+    ok &= ResolveFunction(library, "pa_stream_set_state_callback", api.stream_set_state_callback);
+    ok &= ResolveFunction(library, "pa_stream_set_write_callback", api.stream_set_write_callback);
+    ok &= ResolveFunction(library, "pa_stream_set_underflow_callback", api.stream_set_underflow_callback);
+    ok &= ResolveFunction(library, "pa_stream_connect_playback", api.stream_connect_playback);
+    ok &= ResolveFunction(library, "pa_stream_get_state", api.stream_get_state);
+    ok &= ResolveFunction(library, "pa_stream_begin_write", api.stream_begin_write);
+    ok &= ResolveFunction(library, "pa_stream_cancel_write", api.stream_cancel_write);
+    ok &= ResolveFunction(library, "pa_stream_write", api.stream_write);
+    ok &= ResolveFunction(library, "pa_stream_flush", api.stream_flush);
+    ok &= ResolveFunction(library, "pa_operation_unref", api.operation_unref);
+    ok &= ResolveFunction(library, "pa_stream_disconnect", api.stream_disconnect);
+    ok &= ResolveFunction(library, "pa_stream_unref", api.stream_unref);
     return ok ? &api : nullptr;
 }
 

@@ -1,7 +1,10 @@
 #include "presentation/realtimepriority_linux.h"
 
+#include "presentation/libraryfunction.h"
+
+#include <QLibrary>
+#include <QString>
 #include <cstdint>
-#include <dlfcn.h>
 #include <sched.h>
 #include <sys/resource.h>
 
@@ -33,31 +36,24 @@ struct DBus {
     void (*error_free)(DBusError*);
 };
 
-template <typename Function>
-bool Resolve(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 const DBus* LoadDBus()
 {
     static DBus api;
-    void* library = dlopen("libdbus-1.so.3", RTLD_LAZY);
-    if (!library)
+    // Kept loaded: the library does not expect to be unloaded.
+    static QLibrary& library = *new QLibrary(QStringLiteral("dbus-1"), 3);
+    if (!library.load())
         return nullptr;
     bool ok = true;
-    ok &= Resolve(library, "dbus_bus_get_private", api.bus_get_private);
-    ok &= Resolve(library, "dbus_connection_set_exit_on_disconnect", api.connection_set_exit_on_disconnect);
-    ok &= Resolve(library, "dbus_connection_close", api.connection_close);
-    ok &= Resolve(library, "dbus_connection_unref", api.connection_unref);
-    ok &= Resolve(library, "dbus_message_new_method_call", api.message_new_method_call);
-    ok &= Resolve(library, "dbus_message_append_args", api.message_append_args);
-    ok &= Resolve(library, "dbus_connection_send_with_reply_and_block", api.connection_send_with_reply_and_block);
-    ok &= Resolve(library, "dbus_message_unref", api.message_unref);
-    ok &= Resolve(library, "dbus_error_init", api.error_init);
-    ok &= Resolve(library, "dbus_error_free", api.error_free);
-    // Kept loaded: the library does not expect to be unloaded.
+    ok &= ResolveFunction(library, "dbus_bus_get_private", api.bus_get_private);
+    ok &= ResolveFunction(library, "dbus_connection_set_exit_on_disconnect", api.connection_set_exit_on_disconnect);
+    ok &= ResolveFunction(library, "dbus_connection_close", api.connection_close);
+    ok &= ResolveFunction(library, "dbus_connection_unref", api.connection_unref);
+    ok &= ResolveFunction(library, "dbus_message_new_method_call", api.message_new_method_call);
+    ok &= ResolveFunction(library, "dbus_message_append_args", api.message_append_args);
+    ok &= ResolveFunction(library, "dbus_connection_send_with_reply_and_block", api.connection_send_with_reply_and_block);
+    ok &= ResolveFunction(library, "dbus_message_unref", api.message_unref);
+    ok &= ResolveFunction(library, "dbus_error_init", api.error_init);
+    ok &= ResolveFunction(library, "dbus_error_free", api.error_free);
     return ok ? &api : nullptr;
 }
 
