@@ -41,19 +41,35 @@ EOF
 fi
 
 rm -rf "$cache/build" "$prefix"
+# Only what the game, its tools and its tests use is built: this build is a
+# large part of a fresh CI run. Off beside the modules: the Direct2D platform
+# plugin (the game runs on the plain windows plugin), the GIF and ICO image
+# plugins (its pictures are BMP and PNG, compiled in), and widgets, dialogs,
+# writers and calendars it never shows.
+unused_features=(
+  sql network dbus printsupport concurrent xml vulkan sql_sqlite
+  direct2d gif ico jpeg movie pdf textodfwriter textmarkdownreader textmarkdownwriter
+  systemtrayicon syntaxhighlighter undocommand undostack undogroup undoview
+  graphicsview mdiarea dockwidget calendarwidget datetimeedit columnview wizard
+  keysequenceedit lcdnumber dial splashscreen toolbox fontcombobox fontdialog
+  colordialog filedialog inputdialog errormessage datawidgetmapper
+  sharedmemory systemsemaphore jalalicalendar islamiccivilcalendar hijricalendar
+)
+feature_flags=()
+for feature in "${unused_features[@]}"; do
+  feature_flags+=("-DFEATURE_$feature=OFF")
+done
 cmake -S "$cache/src/qtbase" -B "$cache/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
   -DQT_BUILD_BENCHMARKS=OFF -DQT_BUILD_MANUAL_TESTS=OFF \
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
-  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-  -DFEATURE_opengl=ON -DFEATURE_openglwidgets=OFF -DFEATURE_vulkan=OFF \
-  -DFEATURE_tabletevent=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
-  -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
-  -DFEATURE_system_pcre2=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_jpeg=OFF \
-  -DFEATURE_icu=OFF -DFEATURE_sql_sqlite=OFF >&2
+  "${feature_flags[@]}" \
+  `# This version's windows plugin needs OpenGL; Debian's source lacks the wintab header.` \
+  -DFEATURE_opengl=ON -DFEATURE_tabletevent=OFF -DFEATURE_system_zlib=OFF \
+  -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
+  -DFEATURE_system_pcre2=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_icu=OFF >&2
 nice -n 10 cmake --build "$cache/build" >&2
 cmake --install "$cache/build" >&2
 touch "$prefix/.complete"
