@@ -43,16 +43,18 @@ fi
 rm -rf "$cache/build" "$prefix"
 # Only what the game, its tools and its tests use is built: this build is a
 # large part of a fresh CI run. Off beside the modules: the Direct2D platform
-# plugin (the game runs on the plain windows plugin), the GIF and ICO image
-# plugins (its pictures are BMP and PNG, compiled in), and widgets, dialogs,
-# writers and calendars it never shows.
+# plugin (the game runs on the plain windows plugin; the "direct2d" feature
+# itself stays, as Gui's DirectWrite font database depends on it), the GIF and
+# ICO image plugins (its pictures are BMP and PNG, compiled in), and widgets,
+# dialogs, writers and calendars it never shows (the input dialog stays: the
+# Vista style includes it).
 unused_features=(
   sql network dbus printsupport concurrent xml vulkan sql_sqlite
-  direct2d gif ico jpeg movie pdf textodfwriter textmarkdownreader textmarkdownwriter
+  direct2d1_1 gif ico jpeg movie pdf textodfwriter textmarkdownreader textmarkdownwriter
   systemtrayicon syntaxhighlighter undocommand undostack undogroup undoview
   graphicsview mdiarea dockwidget calendarwidget datetimeedit columnview wizard
   keysequenceedit lcdnumber dial splashscreen toolbox fontcombobox fontdialog
-  colordialog filedialog inputdialog errormessage datawidgetmapper
+  colordialog filedialog errormessage datawidgetmapper
   sharedmemory systemsemaphore jalalicalendar islamiccivilcalendar hijricalendar
 )
 feature_flags=()
