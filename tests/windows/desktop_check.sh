@@ -40,14 +40,16 @@ unzip -q "$ZIP" -d "$GAME_DIR"
 GAME=$GAME_DIR/Korvantis/Korvantis.exe
 [[ -f "$GAME" ]] || fail "no Korvantis/Korvantis.exe in $ZIP"
 
+# The Wine server of the new prefix goes with the other processes.
+trap 'WINEPREFIX=$KORVANTIS_WINEPREFIX /usr/lib/wine/wineserver64 -k 2>/dev/null || true; cleanup' EXIT
+start_desktop
+# The prefix is made on the private display: the Wine services that wineboot
+# starts stay with the server, and with them the display they were given;
+# made without one, the game's windows could not be created.
 echo "new Wine prefix"
 "$WINE_RUN" wineboot -i >/dev/null 2>&1 || fail "wineboot failed"
 APPDATA_DIR=$(echo "$KORVANTIS_WINEPREFIX"/drive_c/users/山田/AppData/Roaming)
 [[ -d "$APPDATA_DIR" ]] || fail "the Wine prefix has no user folder 山田 ($(ls "$KORVANTIS_WINEPREFIX/drive_c/users"))"
-
-# The Wine server of the new prefix goes with the other processes.
-trap 'WINEPREFIX=$KORVANTIS_WINEPREFIX /usr/lib/wine/wineserver64 -k 2>/dev/null || true; cleanup' EXIT
-start_desktop
 
 # Only the game's own DLLs: none of the build's are on the path.
 start_windows_game() {
