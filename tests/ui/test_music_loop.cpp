@@ -27,9 +27,13 @@ struct Run {
 
 // Pulls frames as a sound server would until the first pass's end is
 // reported, `delay` frames more, then plays again as the game does and
-// pulls `replayFrames` more.
-Run PlayTwice(bool copies, int delay, long replayFrames, double gain, bool waitForCopy = true)
+// pulls `replayFrames` more. With copies only from the replay on, no copy
+// has been rendered when it comes.
+enum class Copies { Never, Always, FromReplay };
+Run PlayTwice(Copies copying, int delay, long replayFrames, double gain)
 {
+    const bool copies = copying == Copies::Always;
+    const bool waitForCopy = copies;
     TFluidSynthPlayer::SetRepeatCopies(copies);
     auto player = TFluidSynthPlayer::Pulled();
     int finished = 0;
@@ -49,6 +53,7 @@ Run PlayTwice(bool copies, int delay, long replayFrames, double gain, bool waitF
     }
     for (int done = Step; done < delay; done += Step)
         player->Pull(block.data(), Step);
+    TFluidSynthPlayer::SetRepeatCopies(copying != Copies::Never);
     if (!player->Play())
         return run;
     run.UsedCopy = player->HasRepeatCopy();
@@ -150,8 +155,8 @@ private slots:
         QFETCH(double, gain);
         QFETCH(double, minimumSdr);
         const long frames = 105L * 44100;
-        const Run live = PlayTwice(false, TFluidSynthPlayer::RewindDelayFrames, frames, gain);
-        const Run copy = PlayTwice(true, TFluidSynthPlayer::RewindDelayFrames, frames, gain);
+        const Run live = PlayTwice(Copies::Never, TFluidSynthPlayer::RewindDelayFrames, frames, gain);
+        const Run copy = PlayTwice(Copies::Always, TFluidSynthPlayer::RewindDelayFrames, frames, gain);
         QVERIFY(!live.UsedCopy);
         QVERIFY(copy.UsedCopy);
         QVERIFY(Energy(live.Replay, 0, 44100) > 0);
@@ -173,10 +178,9 @@ private slots:
     void withoutCopyTheSynthesiserPlaysOn()
     {
         const long frames = 3L * 44100;
-        const Run live = PlayTwice(false, 4096, frames, 0.5);
-        const Run early = PlayTwice(true, 4096, frames, 0.5, false);
-        if (early.UsedCopy)
-            QSKIP("the copy was ready before the first pass ended");
+        const Run live = PlayTwice(Copies::Never, 4096, frames, 0.5);
+        const Run early = PlayTwice(Copies::FromReplay, 4096, frames, 0.5);
+        QVERIFY(!early.UsedCopy);
         QCOMPARE(MaxDifference(live.Replay, early.Replay), 0.0f);
         QVERIFY(Energy(early.Replay, 0, 4410) > 0);
     }
