@@ -1,9 +1,9 @@
-// What the repeated music costs: the whole process's CPU (from its threads'
-// run times, so a busy machine does not count against it) and wake-ups per
-// second while the battle waits and "main.mid" plays on through private
-// PipeWire and PulseAudio servers, during the first pass and during a later
-// one, with later passes synthesised live and with them played from the
-// rendered copy, alternating. Also what the copy costs to render and keep.
+// What the repeated music costs: the whole process's CPU time (so a busy
+// machine does not count against it) and context switches per second while
+// the battle waits and "main.mid" plays on through private PipeWire and
+// PulseAudio servers, over the first pass and during a later one, with
+// later passes synthesised live and with them played from the rendered
+// copy, alternating. Also what the copy costs to render and keep.
 //   bench_music_loop [rounds] [seconds measured per pass]
 #include "campaign/mainwindow.h"
 #include "campaign/startup.h"
@@ -14,16 +14,15 @@
 #include "privatesoundserver.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -35,41 +34,28 @@ void Wait(int ms)
     loop.exec();
 }
 
-// Run time and times put on a CPU, summed over the process's threads.
-std::map<QString, std::pair<double, double>> Threads()
-{
-    std::map<QString, std::pair<double, double>> threads;
-    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile schedstat(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
-        if (!schedstat.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> fields = schedstat.readAll().simplified().split(' ');
-        if (fields.size() >= 3)
-            threads[tid] = {fields[0].toDouble(), fields[2].toDouble()};
-    }
-    return threads;
-}
-
 struct Use {
     double CpuPercent, WakeUps, Load;
 };
 
+// The whole process's CPU time and context switches (each a wake-up or a
+// preemption), its ended threads included.
 Use Measure(int seconds)
 {
-    const auto before = Threads();
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
     QElapsedTimer elapsed;
     elapsed.start();
     Wait(seconds * 1000);
-    const double wallNs = double(elapsed.nsecsElapsed());
-    double runNs = 0, runs = 0;
-    for (const auto& [tid, use] : Threads()) {
-        const auto was = before.find(tid);
-        runNs += use.first - (was != before.end() ? was->second.first : 0);
-        runs += use.second - (was != before.end() ? was->second.second : 0);
-    }
+    getrusage(RUSAGE_SELF, &after);
+    const double wall = double(elapsed.nsecsElapsed()) / 1e9;
+    const auto time = [](const rusage& r) {
+        return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    };
+    const double switches = double(after.ru_nvcsw + after.ru_nivcsw - before.ru_nvcsw - before.ru_nivcsw);
     double load[1] = {0};
     getloadavg(load, 1);
-    return {100 * runNs / wallNs, runs * 1e9 / wallNs, load[0]};
+    return {100 * (time(after) - time(before)) / wall, switches / wall, load[0]};
 }
 
 double Median(std::vector<double> values)
@@ -122,10 +108,11 @@ int main(int argc, char* argv[])
             played.start();
             imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
             for (const bool later : {false, true}) {
-                // A later pass: past the first (96 s) and the restart's tail.
-                const int from = later ? 104000 : 4000;
+                // Nearly the whole first pass (96 s), which renders the copy;
+                // a later pass past the restart's tail.
+                const int from = later ? 104000 : 3000;
                 Wait(std::max<int>(0, from - int(played.elapsed())));
-                const Use use = Measure(seconds);
+                const Use use = Measure(later ? seconds : 90);
                 cpu[{copies, later}].push_back(use.CpuPercent);
                 wakeUps[{copies, later}].push_back(use.WakeUps);
                 std::printf("%s, later passes %s, %s pass: %.2f %% of a core, %.1f wake-ups/s (load %.2f)\n",

@@ -272,12 +272,13 @@ bool TFluidSynthPlayer::Play()
         return false;
     if (IsPlaying())
         return true;
-    if (EndReached && CanUseCopy()) {
+    if (EndReached && (CopyInUse || CanUseCopy())) {
         // The next pass comes from the copy, which starts with what the
         // synthesiser would still ring of this one; the synthesiser rests.
         CopyRestart = true;
         CopyPaused = false;
-        CopyInUse = Copy.get();
+        if (!CopyInUse)
+            CopyInUse = Copy.get();
         PastStart = false;
         EndReached = false;
         ++Generation;

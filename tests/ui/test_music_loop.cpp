@@ -220,6 +220,14 @@ private slots:
         QVERIFY(player->Play());
         QVERIFY(player->IsPlaying());
         QVERIFY(pull(3) > 0);
+        // The copy's own end, and a pass after it from the copy again.
+        completions.clear();
+        while (completions.empty())
+            pull(1);
+        QCOMPARE(completions.back(), TPlayCompletion::Finished);
+        QVERIFY(player->Play());
+        QVERIFY(player->IsPlaying());
+        QVERIFY(pull(3) > 0);
         player->Close();
         QVERIFY(!player->IsPlaying());
         QCOMPARE(pull(3), 0.0);
