@@ -103,6 +103,13 @@ const Api* Load()
 
 } // namespace
 
+void ConfigureSynth(const Api& api, settings_t* settings)
+{
+    api.settings_setnum(settings, "synth.gain", 0.5);
+    // One render core: music this simple needs no helper threads.
+    api.settings_setint(settings, "synth.cpu-cores", 1);
+}
+
 const Api* Library()
 {
     static const Api* const api = Load();

@@ -57,6 +57,9 @@ struct Api {
     int (*player_get_total_ticks)(player_t*);
 };
 
+// The settings every synthesiser of the game's music is made with.
+void ConfigureSynth(const Api& api, settings_t* settings);
+
 // Loads the library once, from any thread; null when it or any of the
 // functions is missing. Its own messages (and ALSA's) are silenced.
 const Api* Library();

@@ -2,11 +2,16 @@
 
 #ifdef __linux__
 #include "presentation/pulseoutput_linux.h"
+#include "presentation/realtimepriority_linux.h"
 #endif
 
+#include "presentation/renderedpiece.h"
+
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -33,6 +38,12 @@ const OutputDriver AudioDrivers[] = {{"coreaudio", 25, 4}};
 const OutputDriver AudioDrivers[] = {{"pulseaudio", 100, 1}, {"alsa", 25, 4}};
 #endif
 
+std::atomic<bool> RepeatCopies{true};
+
+// The copy waits this long after the first pass starts, leaving the start
+// of the music to the live synthesiser alone.
+constexpr auto CopyStartDelay = std::chrono::seconds(2);
+
 } // namespace
 
 TFluidSynthPlayer::TFluidSynthPlayer(const QString& renderFile) : RenderFile(renderFile)
@@ -47,8 +58,16 @@ TFluidSynthPlayer::TFluidSynthPlayer(const QString& renderFile) : RenderFile(ren
         qputenv("OMP_NUM_THREADS", "1");
 }
 
+std::unique_ptr<TFluidSynthPlayer> TFluidSynthPlayer::Pulled()
+{
+    auto player = std::make_unique<TFluidSynthPlayer>();
+    player->PulledOutput = true;
+    return player;
+}
+
 TFluidSynthPlayer::~TFluidSynthPlayer()
 {
+    StopCopyWorker();
     if (Preparer.joinable())
         Preparer.join();
     Close();
@@ -103,9 +122,7 @@ bool TFluidSynthPlayer::LoadSynth()
     Settings = Fluid->new_settings();
     if (!Settings)
         return false;
-    Fluid->settings_setnum(Settings, "synth.gain", 0.5);
-    // One render core: music this simple needs no helper threads.
-    Fluid->settings_setint(Settings, "synth.cpu-cores", 1);
+    fluid::ConfigureSynth(*Fluid, Settings);
     if (!RenderFile.isEmpty()) {
         Fluid->settings_setstr(Settings, "audio.file.name", RenderFile.toLocal8Bit().constData());
         Fluid->settings_setstr(Settings, "audio.file.type", "wav");
@@ -138,12 +155,12 @@ bool TFluidSynthPlayer::StartOutput()
         Renderer = Fluid->new_file_renderer(Synth);
         return Renderer != nullptr;
     }
+    if (PulledOutput)
+        return true;
     const double rate = SampleRate();
 #ifdef __linux__
     // Rendered on the client library's thread, in the server's large steps.
-    Pulse = TPulseOutput::Start(int(rate), [this](float* samples, int frames) {
-        Fluid->synth_write_float(Synth, frames, samples, 0, 2, samples, 1, 2);
-    });
+    Pulse = TPulseOutput::Start(int(rate), [this](float* samples, int frames) { Render(samples, frames); });
     if (Pulse)
         return true;
 #endif
@@ -163,6 +180,8 @@ void TFluidSynthPlayer::StopOutput()
 #ifdef __linux__
     Pulse.reset();
 #endif
+    // No thread renders now: the copy may be let go.
+    CopyInUse = nullptr;
     if (Driver) {
         Fluid->delete_audio_driver(Driver);
         Driver = nullptr;
@@ -179,6 +198,13 @@ bool TFluidSynthPlayer::Open(const QString& fileName)
     const QFileInfo file(fileName);
     if (!file.isFile() || file.size() > MaxMusicFileBytes)
         return false;
+    FileName = fileName;
+    // Another piece, or this one changed: its copy is of no more use.
+    if (CopyFor != CopyKey()) {
+        StopCopyWorker();
+        Copy.reset();
+        CopyFor.clear();
+    }
     if (!FinishPreparing())
         return false;
     if (SynthUsed && !RenewSynth())
@@ -197,6 +223,7 @@ bool TFluidSynthPlayer::Open(const QString& fileName)
 void TFluidSynthPlayer::SetGain(double gain)
 {
     Gain = gain;
+    CopyGain = float(gain);
     // Before the synthesiser exists (or while the worker creates it), Open applies it.
     if (Prepared && Synth)
         Fluid->synth_set_gain(Synth, float(Gain));
@@ -245,11 +272,28 @@ bool TFluidSynthPlayer::Play()
         return false;
     if (IsPlaying())
         return true;
-    if (EndReached && !Rewind())
-        return false;
-    ++Generation;
-    if (Fluid->player_play(Player) != fluid::Ok)
-        return false;
+    if (EndReached && (CopyInUse || CanUseCopy())) {
+        // The next pass comes from the copy, which starts with what the
+        // synthesiser would still ring of this one; the synthesiser rests.
+        CopyRestart = true;
+        CopyPaused = false;
+        if (!CopyInUse)
+            CopyInUse = Copy.get();
+        PastStart = false;
+        EndReached = false;
+        ++Generation;
+    } else if (CopyInUse) {
+        // Stopped on the copy: it goes on where it stopped.
+        ++Generation;
+        CopyPaused = false;
+    } else {
+        if (EndReached && !Rewind())
+            return false;
+        ++Generation;
+        if (Fluid->player_play(Player) != fluid::Ok)
+            return false;
+        StartCopyWorker();
+    }
 #ifdef __linux__
     // The server holds a fifth of a second of silence rendered before the
     // play; without it the piece starts at once.
@@ -267,6 +311,7 @@ void TFluidSynthPlayer::Stop()
     if (!Player)
         return;
     const bool wasPlaying = IsPlaying();
+    CopyPaused = true;
     Fluid->player_stop(Player);
     Fluid->synth_all_sounds_off(Synth, -1);
 #ifdef __linux__
@@ -292,6 +337,7 @@ void TFluidSynthPlayer::Close()
         Fluid->synth_system_reset(Synth);
     Playing = false;
     EndReached = false;
+    CopyPaused = false;
 }
 
 int TFluidSynthPlayer::RenderFrames(int frames)
@@ -325,12 +371,109 @@ int TFluidSynthPlayer::OnTick(void* data, int tick)
     const int total = self->Fluid->player_get_total_ticks(player);
     if (tick < total)
         self->PastStart = true; // a rewind has taken effect
-    else if (total > 0 && self->PastStart) {
-        self->EndReached = true;
-        const int generation = self->Generation;
-        QMetaObject::invokeMethod(self, [self, generation] { self->PieceEnded(generation); }, Qt::QueuedConnection);
-    }
+    else if (total > 0 && self->PastStart)
+        self->ReportEnd();
     return fluid::Ok;
+}
+
+void TFluidSynthPlayer::ReportEnd()
+{
+    EndReached = true;
+    const int generation = Generation;
+    QMetaObject::invokeMethod(this, [this, generation] { PieceEnded(generation); }, Qt::QueuedConnection);
+}
+
+// Runs on the output's thread.
+void TFluidSynthPlayer::Render(float* samples, int frames)
+{
+    const TRenderedPiece* copy = CopyInUse;
+    if (!copy) {
+        Fluid->synth_write_float(Synth, frames, samples, 0, 2, samples, 1, 2);
+        return;
+    }
+    std::fill(samples, samples + std::ptrdiff_t(frames) * 2, 0.0f);
+    if (CopyRestart.exchange(false))
+        CopyPosition = 0;
+    if (CopyPaused)
+        return;
+    copy->MixInto(samples, CopyPosition, frames, float(CopyGain / TRenderedPiece::ReferenceGain));
+    // The end is reported from the frames that reach it, as the synthesiser's ticks do.
+    const std::int64_t end = copy->EndFrame();
+    if (!EndReached && CopyPosition <= end && end < CopyPosition + frames)
+        ReportEnd();
+    CopyPosition += frames;
+}
+
+void TFluidSynthPlayer::Pull(float* samples, int frames)
+{
+    if (PulledOutput && Player)
+        Render(samples, frames);
+    else
+        std::fill(samples, samples + std::ptrdiff_t(frames) * 2, 0.0f);
+}
+
+void TFluidSynthPlayer::SetRepeatCopies(bool enabled) { RepeatCopies = enabled; }
+
+bool TFluidSynthPlayer::HasRepeatCopy() const { return Copy && CopyFor == CopyKey(); }
+
+// The copy plays where the game's own output takes the sound, at its rate.
+bool TFluidSynthPlayer::CanUseCopy() const
+{
+    bool ownOutput = PulledOutput;
+#ifdef __linux__
+    ownOutput = ownOutput || Pulse;
+#endif
+    return RepeatCopies && ownOutput && HasRepeatCopy() && Copy->SampleRate() == SampleRate();
+}
+
+QString TFluidSynthPlayer::CopyKey() const
+{
+    const QFileInfo file(FileName);
+    return QStringLiteral("%1|%2|%3")
+        .arg(file.absoluteFilePath())
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch());
+}
+
+void TFluidSynthPlayer::StartCopyWorker()
+{
+    if (!RepeatCopies || !RenderFile.isEmpty() || HasRepeatCopy() || CopyWorker.joinable())
+        return;
+    CancelCopy = false;
+    CopyWorker = std::thread([this, file = FileName, key = CopyKey(), fluid = Fluid, soundFont = SoundFontPath()] {
+#ifdef __linux__
+        LowerThisThreadPriority();
+#endif
+        {
+            std::unique_lock<std::mutex> lock(CopyMutex);
+            if (CopyWake.wait_for(lock, CopyStartDelay, [this] { return bool(CancelCopy); }))
+                return;
+        }
+        std::shared_ptr<const TRenderedPiece> piece
+            = TRenderedPiece::Render(*fluid, soundFont, file, RewindDelayFrames, CancelCopy);
+        if (piece)
+            QMetaObject::invokeMethod(
+                this,
+                [this, piece, key] {
+                    if (key == CopyKey()) {
+                        Copy = piece;
+                        CopyFor = key;
+                    }
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+void TFluidSynthPlayer::StopCopyWorker()
+{
+    if (!CopyWorker.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(CopyMutex);
+        CancelCopy = true;
+    }
+    CopyWake.notify_all();
+    CopyWorker.join();
 }
 
 void TFluidSynthPlayer::PieceEnded(int generation)

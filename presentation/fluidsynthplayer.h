@@ -5,8 +5,13 @@
 
 #include <QObject>
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <thread>
+
+class TRenderedPiece;
 
 #ifdef __linux__
 class TPulseOutput;
@@ -16,6 +21,9 @@ class TPulseOutput;
 // library is loaded and the soundfont read by Prepare on a worker thread,
 // or else by the first Open. Without the library, a soundfont or an audio
 // device Open fails at once and quietly.
+// While the first pass plays, a worker of low priority renders the piece's
+// later passes once; they then play from that copy instead of the
+// synthesiser, which saves nearly all the cost of a repeated piece.
 class TFluidSynthPlayer : public QObject, public TMusicPlayer {
     Q_OBJECT
 public:
@@ -23,6 +31,9 @@ public:
     // playing aloud, one RenderBlocks call at a time (for tests and tools).
     explicit TFluidSynthPlayer(const QString& renderFile = QString());
     ~TFluidSynthPlayer() override;
+    // A player without a device: the caller takes the sound with Pull, as a
+    // sound server would (for tests and tools).
+    static std::unique_ptr<TFluidSynthPlayer> Pulled();
 
     void Prepare() override;
     bool Open(const QString& fileName) override;
@@ -36,6 +47,17 @@ public:
     // file, in whole periods; returns how many it wrote.
     int RenderFrames(int frames);
     int SampleRate() const;
+    // Pulled players only: the next frames of interleaved stereo.
+    void Pull(float* samples, int frames);
+
+    // Whether later passes may come from a rendered copy (on by default),
+    // and whether the copy of the open piece is ready.
+    static void SetRepeatCopies(bool enabled);
+    bool HasRepeatCopy() const;
+    // How long after the end of a pass the rewind is assumed to come: the
+    // game restarts 50 ms after the end is reported, which the output has
+    // rendered up to a step ahead.
+    static constexpr int RewindDelayFrames = 64 * 52;
 
     // The General MIDI soundfont found on this system, or empty.
     static QString SoundFontPath();
@@ -53,6 +75,13 @@ private:
     void DeletePlayer();
     void PieceEnded(int generation);
     static int OnTick(void* data, int tick);
+    // Fills the output: from the synthesiser, or from the copy once in use.
+    void Render(float* samples, int frames);
+    void ReportEnd();
+    bool CanUseCopy() const;
+    void StartCopyWorker();
+    void StopCopyWorker();
+    QString CopyKey() const;
 
     QString RenderFile;
     QString FileName;
@@ -75,4 +104,20 @@ private:
     std::atomic<bool> PastStart{false};
     std::atomic<bool> EndReached{false};
     std::atomic<int> Generation{0};
+    bool PulledOutput = false;
+
+    // The copy of later passes, for the file named by CopyFor.
+    std::shared_ptr<const TRenderedPiece> Copy;
+    QString CopyFor;
+    std::thread CopyWorker;
+    std::atomic<bool> CancelCopy{false};
+    std::mutex CopyMutex;
+    std::condition_variable CopyWake;
+    // Shared with the rendering thread: the copy in use (null: live), a
+    // pass to start at the next frames, a stop, and the loudness.
+    std::atomic<const TRenderedPiece*> CopyInUse{nullptr};
+    std::atomic<bool> CopyRestart{false};
+    std::atomic<bool> CopyPaused{false};
+    std::atomic<float> CopyGain{0.5f};
+    std::int64_t CopyPosition = 0; // the rendering thread's own
 };

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -132,4 +134,10 @@ ThreadPriority RaiseThreadPriority(int threadId, int realtimePriority, int niceL
     const std::int32_t nice = niceLevel;
     return AskRealtimeKit("MakeThreadHighPriority", threadId, TypeInt32, &nice) ? ThreadPriority::Raised
                                                                                  : ThreadPriority::Unchanged;
+}
+
+void LowerThisThreadPriority()
+{
+    constexpr int Lowest = 19;
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), Lowest);
 }

@@ -8,3 +8,7 @@
 // per request; where nothing is granted the thread keeps its priority.
 enum class ThreadPriority { Unchanged, Raised, Realtime };
 ThreadPriority RaiseThreadPriority(int threadId, int realtimePriority, int niceLevel);
+
+// Puts the calling thread at the lowest nice level, for work that may wait
+// for any other.
+void LowerThisThreadPriority();

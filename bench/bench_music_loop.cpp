@@ -1,0 +1,134 @@
+// What the repeated music costs: the whole process's CPU time (so a busy
+// machine does not count against it) and context switches per second while
+// the battle waits and "main.mid" plays on through private PipeWire and
+// PulseAudio servers, over the first pass and during a later one, with
+// later passes synthesised live and with them played from the rendered
+// copy, alternating. Also what the copy costs to render and keep.
+//   bench_music_loop [rounds] [seconds measured per pass]
+#include "campaign/mainwindow.h"
+#include "campaign/startup.h"
+#include "platform/appfolder.h"
+#include "presentation/fluidsynthplayer.h"
+#include "presentation/imgfrm.h"
+#include "presentation/renderedpiece.h"
+#include "privatesoundserver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+void Wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Use {
+    double CpuPercent, WakeUps, Load;
+};
+
+// The whole process's CPU time and context switches (each a wake-up or a
+// preemption), its ended threads included.
+Use Measure(int seconds)
+{
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    Wait(seconds * 1000);
+    getrusage(RUSAGE_SELF, &after);
+    const double wall = double(elapsed.nsecsElapsed()) / 1e9;
+    const auto time = [](const rusage& r) {
+        return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    };
+    const double switches = double(after.ru_nvcsw + after.ru_nivcsw - before.ru_nvcsw - before.ru_nivcsw);
+    double load[1] = {0};
+    getloadavg(load, 1);
+    return {100 * (time(after) - time(before)) / wall, switches / wall, load[0]};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    InitializeApplication();
+    SetApplicationFolder(QStringLiteral(KORVANTIS_RESOURCES));
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+    const QString midi = QStringLiteral(KORVANTIS_RESOURCES "/main.mid");
+
+    // The copy itself, rendered here on this thread at normal priority.
+    if (const fluid::Api* fluid = fluid::Library()) {
+        std::atomic<bool> cancel{false};
+        const std::clock_t start = std::clock();
+        const auto piece = TRenderedPiece::Render(*fluid, TFluidSynthPlayer::SoundFontPath(), midi,
+                                                  TFluidSynthPlayer::RewindDelayFrames, cancel);
+        const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
+        if (piece)
+            std::printf("copy: %.1f s of sound (end at %.3f s), %.1f MB, %.2f s of CPU to render\n",
+                        double(piece->Frames()) / piece->SampleRate(), double(piece->EndFrame()) / piece->SampleRate(),
+                        double(piece->Bytes()) / 1e6, cpu);
+        else
+            std::printf("copy: not rendered\n");
+    }
+    for (const auto kind : {PrivateSoundServer::Kind::PipeWire, PrivateSoundServer::Kind::PulseAudio}) {
+        PrivateSoundServer server(kind);
+        QString error;
+        if (!server.Start(error)) {
+            std::printf("%s: %s\n", qPrintable(server.Name()), qPrintable(error));
+            continue;
+        }
+        server.UseInThisProcess();
+        std::map<std::pair<bool, bool>, std::vector<double>> cpu, wakeUps;
+        for (int round = 0; round < 2 * rounds; ++round) {
+            const bool copies = (round % 2 == 0) == (round / 2 % 2 == 0);
+            TFluidSynthPlayer::SetRepeatCopies(copies);
+            CreateGameWindows();
+            Form1->show();
+            Wait(1500);
+            QElapsedTimer played;
+            played.start();
+            imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
+            for (const bool later : {false, true}) {
+                // Nearly the whole first pass (96 s), which renders the copy;
+                // a later pass past the restart's tail.
+                const int from = later ? 104000 : 3000;
+                Wait(std::max<int>(0, from - int(played.elapsed())));
+                const Use use = Measure(later ? seconds : 90);
+                cpu[{copies, later}].push_back(use.CpuPercent);
+                wakeUps[{copies, later}].push_back(use.WakeUps);
+                std::printf("%s, later passes %s, %s pass: %.2f %% of a core, %.1f wake-ups/s (load %.2f)\n",
+                            qPrintable(server.Name()), copies ? "from the copy" : "synthesised", later ? "later" : "first",
+                            use.CpuPercent, use.WakeUps, use.Load);
+                std::fflush(stdout);
+            }
+            DestroyGameWindows();
+            Wait(500);
+        }
+        for (const bool copies : {false, true})
+            for (const bool later : {false, true})
+                std::printf("%s median, later passes %s, %s pass: %.2f %% of a core, %.1f wake-ups/s (goal <= 2 %%, <= 60/s)\n",
+                            qPrintable(server.Name()), copies ? "from the copy" : "synthesised", later ? "later" : "first",
+                            Median(cpu[{copies, later}]), Median(wakeUps[{copies, later}]));
+        std::fflush(stdout);
+    }
+    return 0;
+}

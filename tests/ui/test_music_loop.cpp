@@ -1,0 +1,252 @@
+// The repeated piece played from its rendered copy: the copy's later pass
+// must be what the synthesiser itself plays after the game's rewind, at any
+// loudness, its end reported at the same frame; without a copy the
+// synthesiser goes on; stops, plays, closes and reopenings behave as live.
+#include "presentation/fluidsynthplayer.h"
+#include "presentation/renderedpiece.h"
+#include "support/gamefixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <vector>
+
+namespace {
+QString MainMid() { return QStringLiteral(KORVANTIS_SOURCE_DIR "/resources/main.mid"); }
+
+constexpr int Step = 64; // one synthesiser block per pull: the end and the rewind fall on known frames
+constexpr float Lsb = 1.0f / 32767;
+
+struct Run {
+    std::vector<float> FirstPass; // the first seconds
+    std::vector<float> Replay;    // from the rewind on
+    long ReplayEndStep = -1;      // the pull after which the replay's end was reported
+    bool UsedCopy = false;
+};
+
+// Pulls frames as a sound server would until the first pass's end is
+// reported, `delay` frames more, then plays again as the game does and
+// pulls `replayFrames` more. With copies only from the replay on, no copy
+// has been rendered when it comes.
+enum class Copies { Never, Always, FromReplay };
+Run PlayTwice(Copies copying, int delay, long replayFrames, double gain)
+{
+    const bool copies = copying == Copies::Always;
+    const bool waitForCopy = copies;
+    TFluidSynthPlayer::SetRepeatCopies(copies);
+    auto player = TFluidSynthPlayer::Pulled();
+    int finished = 0;
+    player->SetCompletionHandler([&](TPlayCompletion c) { finished += c == TPlayCompletion::Finished; });
+    Run run;
+    if (!player->Open(MainMid()) || !player->Play())
+        return run;
+    if (copies && waitForCopy)
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(player->HasRepeatCopy(), 400000); }();
+    player->SetGain(gain);
+    std::vector<float> block(Step * 2);
+    for (long step = 0; finished == 0 && step < 200 * 44100 / Step; ++step) {
+        player->Pull(block.data(), Step);
+        if (run.FirstPass.size() < 10 * 44100 * 2)
+            run.FirstPass.insert(run.FirstPass.end(), block.begin(), block.end());
+        QCoreApplication::processEvents();
+    }
+    for (int done = Step; done < delay; done += Step)
+        player->Pull(block.data(), Step);
+    TFluidSynthPlayer::SetRepeatCopies(copying != Copies::Never);
+    if (!player->Play())
+        return run;
+    run.UsedCopy = player->HasRepeatCopy();
+    run.Replay.resize(std::size_t((replayFrames + Step - 1) / Step * Step) * 2);
+    for (long step = 0; step * Step < replayFrames; ++step) {
+        player->Pull(run.Replay.data() + step * Step * 2, Step);
+        QCoreApplication::processEvents();
+        if (finished == 2 && run.ReplayEndStep < 0)
+            run.ReplayEndStep = step;
+    }
+    player->Close();
+    TFluidSynthPlayer::SetRepeatCopies(true);
+    return run;
+}
+
+double Sdr(const std::vector<float>& reference, const std::vector<float>& other)
+{
+    double signal = 0, difference = 0;
+    for (std::size_t i = 0; i < std::min(reference.size(), other.size()); ++i) {
+        signal += double(reference[i]) * reference[i];
+        difference += (double(reference[i]) - other[i]) * (double(reference[i]) - other[i]);
+    }
+    return difference == 0 ? INFINITY : 10 * std::log10(signal / difference);
+}
+
+float MaxDifference(const std::vector<float>& a, const std::vector<float>& b)
+{
+    float most = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        most = std::max(most, std::fabs(a[i] - b[i]));
+    return most;
+}
+
+double Energy(const std::vector<float>& samples, std::size_t from, std::size_t to)
+{
+    double sum = 0;
+    for (std::size_t i = from * 2; i < std::min(to * 2, samples.size()); ++i)
+        sum += double(samples[i]) * samples[i];
+    return sum;
+}
+} // namespace
+
+class TestMusicLoop : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        InitializeTestApplication();
+        if (TFluidSynthPlayer::SoundFontPath().isEmpty() || !fluid::Library())
+            QSKIP("FluidSynth or a General MIDI soundfont is missing");
+    }
+
+    void copyMixesScaledAndBounded()
+    {
+        // Three chunks' worth, so that reads cross chunk boundaries.
+        std::vector<float> samples(2 * 140000);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = float(int(i % 2001) - 1000) / 2000.0f;
+        const auto piece = TRenderedPiece::FromSamples(samples, 100000);
+        QVERIFY(piece);
+        QCOMPARE(piece->Frames(), 140000);
+        QCOMPARE(piece->EndFrame(), 100000);
+        struct Case {
+            long From;
+            int Frames;
+            float Scale;
+        };
+        for (const Case c : {Case{0, 1000, 1.0f}, Case{65530, 20, 0.25f}, Case{131070, 2000, 1.58f},
+                             Case{-10, 30, 1.0f}, Case{139990, 40, 1.0f}, Case{150000, 10, 1.0f}}) {
+            std::vector<float> out(std::size_t(c.Frames) * 2, 0.5f);
+            piece->MixInto(out.data(), c.From, c.Frames, c.Scale);
+            for (int f = 0; f < c.Frames; ++f)
+                for (int ch = 0; ch < 2; ++ch) {
+                    const long frame = c.From + f;
+                    const float expected
+                        = 0.5f + (frame >= 0 && frame < 140000 ? samples[std::size_t(frame) * 2 + ch] * c.Scale : 0.0f);
+                    QVERIFY2(std::fabs(out[std::size_t(f) * 2 + ch] - expected) <= Lsb * c.Scale,
+                             qPrintable(QStringLiteral("frame %1").arg(frame)));
+                }
+        }
+        // Beyond full scale a piece is refused rather than clipped.
+        QVERIFY(!TRenderedPiece::FromSamples({0.5f, 1.2f}, 0));
+    }
+
+    // The copy against the synthesiser's own replay, rewound at the delay the
+    // copy assumes: the same to 16-bit rounding at its own gain; at another
+    // gain, scaling differs from the synthesiser's gain only by its cut-off
+    // of very quiet voices.
+    void copyIsTheLiveReplay_data()
+    {
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<double>("minimumSdr");
+        QTest::newRow("reference gain") << 0.5 << 0.0;
+        QTest::newRow("quietest step") << 0.125 << 40.0;
+        QTest::newRow("loudest step") << 0.79 << 40.0;
+    }
+    void copyIsTheLiveReplay()
+    {
+        QFETCH(double, gain);
+        QFETCH(double, minimumSdr);
+        const long frames = 105L * 44100;
+        const Run live = PlayTwice(Copies::Never, TFluidSynthPlayer::RewindDelayFrames, frames, gain);
+        const Run copy = PlayTwice(Copies::Always, TFluidSynthPlayer::RewindDelayFrames, frames, gain);
+        QVERIFY(!live.UsedCopy);
+        QVERIFY(copy.UsedCopy);
+        QVERIFY(Energy(live.Replay, 0, 44100) > 0);
+        // The first pass is the synthesiser's in both.
+        QCOMPARE(MaxDifference(live.FirstPass, copy.FirstPass), 0.0f);
+        if (minimumSdr == 0)
+            QVERIFY2(MaxDifference(live.Replay, copy.Replay) <= Lsb,
+                     qPrintable(QString::number(MaxDifference(live.Replay, copy.Replay))));
+        else
+            QVERIFY2(Sdr(live.Replay, copy.Replay) >= minimumSdr, qPrintable(QString::number(Sdr(live.Replay, copy.Replay))));
+        QVERIFY(live.ReplayEndStep > 0);
+        QCOMPARE(copy.ReplayEndStep, live.ReplayEndStep);
+        // Nothing after the tail: the game did not play again.
+        QCOMPARE(Energy(copy.Replay, std::size_t(frames - 44100), std::size_t(frames)), 0.0);
+    }
+
+    // A copy not ready when the piece is played again: the synthesiser plays
+    // the replay, without a gap.
+    void withoutCopyTheSynthesiserPlaysOn()
+    {
+        const long frames = 3L * 44100;
+        const Run live = PlayTwice(Copies::Never, 4096, frames, 0.5);
+        const Run early = PlayTwice(Copies::FromReplay, 4096, frames, 0.5);
+        QVERIFY(!early.UsedCopy);
+        QCOMPARE(MaxDifference(live.Replay, early.Replay), 0.0f);
+        QVERIFY(Energy(early.Replay, 0, 4410) > 0);
+    }
+
+    // Stop, play, close and a reopening while the copy plays.
+    void stopPlayCloseOnTheCopy()
+    {
+        auto player = TFluidSynthPlayer::Pulled();
+        std::vector<TPlayCompletion> completions;
+        player->SetCompletionHandler([&](TPlayCompletion c) { completions.push_back(c); });
+        QVERIFY(player->Open(MainMid()));
+        QVERIFY(player->Play());
+        QTRY_VERIFY_WITH_TIMEOUT(player->HasRepeatCopy(), 400000);
+        std::vector<float> block(4410 * 2);
+        while (completions.empty()) {
+            player->Pull(block.data(), 4410);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(completions.back(), TPlayCompletion::Finished);
+        QVERIFY(!player->IsPlaying());
+        QVERIFY(player->Play());
+        QVERIFY(player->IsPlaying());
+        const auto pull = [&](int times) {
+            double energy = 0;
+            for (int i = 0; i < times; ++i) {
+                player->Pull(block.data(), 4410);
+                energy += Energy(block, 0, 4410);
+                QCoreApplication::processEvents();
+            }
+            return energy;
+        };
+        QVERIFY(pull(20) > 0);
+        player->Stop();
+        QCOMPARE(completions.back(), TPlayCompletion::Aborted);
+        QVERIFY(!player->IsPlaying());
+        QCOMPARE(pull(3), 0.0);
+        QVERIFY(player->Play());
+        QVERIFY(player->IsPlaying());
+        QVERIFY(pull(3) > 0);
+        // The copy's own end, and a pass after it from the copy again.
+        completions.clear();
+        while (completions.empty())
+            pull(1);
+        QCOMPARE(completions.back(), TPlayCompletion::Finished);
+        QVERIFY(player->Play());
+        QVERIFY(player->IsPlaying());
+        QVERIFY(pull(3) > 0);
+        player->Close();
+        QVERIFY(!player->IsPlaying());
+        QCOMPARE(pull(3), 0.0);
+        // Reopened, the piece starts from the synthesiser; its copy is kept.
+        QVERIFY(player->Open(MainMid()));
+        QVERIFY(player->HasRepeatCopy());
+        QVERIFY(player->Play());
+        QVERIFY(pull(5) > 0);
+        // Another file, even with the same notes, needs a copy of its own.
+        QTemporaryDir folder;
+        const QString other = folder.filePath(QStringLiteral("other.mid"));
+        QVERIFY(QFile::copy(MainMid(), other));
+        QVERIFY(player->Open(other));
+        QVERIFY(!player->HasRepeatCopy());
+        QVERIFY(player->Play());
+        QVERIFY(pull(5) > 0);
+        player->Close();
+    }
+};
+
+QTEST_MAIN(TestMusicLoop)
+#include "test_music_loop.moc"
