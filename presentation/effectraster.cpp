@@ -115,13 +115,19 @@ void FillDitherMask(QImage& mask, int level)
         return m;
     }();
     const int threshold = std::clamp(level, -1, 255) + 1;
+    // The pattern repeats every 16 lines: each of them is drawn once and copied.
+    const qsizetype bytes = mask.bytesPerLine();
     for (int y = 0; y < mask.height(); ++y) {
+        uchar* line = mask.scanLine(y);
+        if (y >= 16) {
+            std::memcpy(line, mask.constScanLine(y - 16), static_cast<std::size_t>(bytes));
+            continue;
+        }
         uchar pattern[2] = {0, 0};
         for (int x = 0; x < 16; ++x)
-            if (matrix[y % 16][x] < threshold)
+            if (matrix[y][x] < threshold)
                 pattern[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
-        uchar* line = mask.scanLine(y);
-        for (qsizetype i = 0; i < mask.bytesPerLine(); ++i)
+        for (qsizetype i = 0; i < bytes; ++i)
             line[i] = pattern[i & 1];
     }
 }

@@ -2,6 +2,8 @@
 #include "presentation/effectraster.h"
 #include "presentation/effectscope.h"
 
+#include <cstring>
+
 namespace {
 
 // Mask level of fade step k: 15, 31, ..., 255 at 16 steps.
@@ -12,6 +14,24 @@ QImage Stretched(const QPixmap& picture, const QSize& size)
     QImage frame = BlackFrame(size.width(), size.height());
     DrawStretched(frame, picture);
     return frame;
+}
+
+// One line of a two-colour mask combined with the picture, eight pixels per
+// mask byte: the fades do this for every pixel of every frame.
+template <typename Combine>
+void CombineMasked(QRgb* __restrict out, const QRgb* __restrict in, const uchar* __restrict mask, int width,
+                   const QRgb (&quads)[16][4], Combine combine)
+{
+    const int bytes = width / 8;
+    for (int i = 0; i < bytes; ++i) {
+        QRgb colors[8];
+        std::memcpy(colors, quads[mask[i] >> 4], sizeof(quads[0]));
+        std::memcpy(colors + 4, quads[mask[i] & 15], sizeof(quads[0]));
+        for (int j = 0; j < 8; ++j)
+            out[8 * i + j] = combine(in[8 * i + j], colors[j]);
+    }
+    for (int x = 8 * bytes; x < width; ++x)
+        out[x] = combine(in[x], quads[MaskBit(mask, x) ? 15 : 0][0]);
 }
 
 } // namespace
@@ -41,17 +61,20 @@ void TEffectBox::DrawMasked(const QImage& picture, TRasterOp op)
     const QRgb brush = FImageBrushColor.rgb();
     const QRgb black = qRgb(0, 0, 0);
     const int width = FImageBitmap.width();
+    // The colours of the four pixels of every half byte of the mask, left first.
+    QRgb quads[16][4];
+    for (int n = 0; n < 16; ++n)
+        for (int j = 0; j < 4; ++j)
+            quads[n][j] = (n >> (3 - j)) & 1 ? brush : black;
     for (int y = 0; y < FImageBitmap.height(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(FImageBitmap.scanLine(y));
         const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         if (monochrome) {
             const uchar* mask = FWorkBitmap.constScanLine(y);
             if (op == TRasterOp::And)
-                for (int x = 0; x < width; ++x)
-                    out[x] = in[x] & (MaskBit(mask, x) ? brush : black);
+                CombineMasked(out, in, mask, width, quads, [](QRgb a, QRgb b) { return a & b; });
             else
-                for (int x = 0; x < width; ++x)
-                    out[x] = in[x] | (MaskBit(mask, x) ? brush : black);
+                CombineMasked(out, in, mask, width, quads, [](QRgb a, QRgb b) { return a | b; });
         } else {
             const auto* mask = reinterpret_cast<const QRgb*>(FWorkBitmap.constScanLine(y));
             if (op == TRasterOp::And)
