@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QWindow>
@@ -114,7 +115,7 @@ bool TEffectBox::BeginEffect(const QRect& rect, TEffect effect)
         if (!self)
             return false;
     }
-    FWorkBitmap = BlackFrame(rect.width(), rect.height());
+    FWorkBitmap = QImage();
     FWorkBrushColor = Qt::black;
     FImageBitmap = BlackFrame(rect.width(), rect.height());
     FImageBrushColor = Qt::black;
@@ -193,18 +194,11 @@ void TEffectBox::ShowFrame(const QImage& frame)
     Present();
 }
 
-void TEffectBox::ShowRedrawnFrame(QImage& frame)
-{
-    if (FCanvas.isNull() || frame.size() != FCanvas.size() || frame.format() != FCanvas.format()) {
-        ShowFrame(frame);
-        return;
-    }
-    FCanvas.swap(frame);
-    Present();
-}
+void TEffectBox::Present() { Present(QRegion(rect())); }
 
-void TEffectBox::Present()
+void TEffectBox::Present(const QRegion& changed)
 {
+    const bool first = !FFramePresented;
     // The first frame on the screen starts the effect's schedule.
     if (!FFramePresented)
         FFrameDue = GameClock::Instance().NowMs();
@@ -212,13 +206,18 @@ void TEffectBox::Present()
     // While a frame covers the box, nothing beneath needs painting first.
     if (!testAttribute(Qt::WA_OpaquePaintEvent))
         setAttribute(Qt::WA_OpaquePaintEvent, true);
-    repaint();
+    // The rest of the box already shows these pixels.
+    if (first)
+        repaint();
+    else if (!changed.isEmpty())
+        repaint(changed);
 }
 
-void TEffectBox::paintEvent(QPaintEvent*)
+void TEffectBox::paintEvent(QPaintEvent* event)
 {
     if (!FDrawing || !FFramePresented || FCanvas.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, FCanvas);
+    for (const QRect& area : event->region())
+        painter.drawImage(area.topLeft(), FCanvas, area);
 }

@@ -10,15 +10,6 @@ namespace {
 
 constexpr QRgb Black = 0xFF000000u;
 
-QRect Upright(TBounds area)
-{
-    if (area.Left > area.Right)
-        std::swap(area.Left, area.Right);
-    if (area.Top > area.Bottom)
-        std::swap(area.Top, area.Bottom);
-    return QRect(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
-}
-
 // The 16 x 16 ordered-dither matrix, values 0..255, built the recursive way
 // so that every threshold spreads its pixels evenly.
 constexpr int BayerValue(int x, int y)
@@ -48,6 +39,15 @@ void CombineInto(QImage& target, const QImage& source, Combine combine)
 
 } // namespace
 
+QRect UprightArea(TBounds area)
+{
+    if (area.Left > area.Right)
+        std::swap(area.Left, area.Right);
+    if (area.Top > area.Bottom)
+        std::swap(area.Top, area.Bottom);
+    return QRect(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
+}
+
 QImage BlackFrame(int width, int height)
 {
     if (width <= 0 || height <= 0)
@@ -70,8 +70,8 @@ void DrawStretched(QImage& frame, const QPixmap& picture)
 
 void StretchCopy(QImage& target, TBounds targetArea, const QImage& source, TBounds sourceArea)
 {
-    const QRect to = Upright(targetArea);
-    const QRect from = Upright(sourceArea);
+    const QRect to = UprightArea(targetArea);
+    const QRect from = UprightArea(sourceArea);
     if (to.isEmpty() || from.isEmpty() || target.isNull() || source.isNull())
         return;
     if (!from.intersects(source.rect()) || !to.intersects(target.rect()))

@@ -38,8 +38,8 @@ void CombineMasked(QRgb* __restrict out, const QRgb* __restrict in, const uchar*
 
 void TEffectBox::FillMask(int level, bool useRGBFlags)
 {
-    const int width = FWorkBitmap.width();
-    const int height = FWorkBitmap.height();
+    const int width = FCanvas.width();
+    const int height = FCanvas.height();
     if (useRGBFlags) {
         if (FWorkBitmap.format() != QImage::Format_RGB32)
             FWorkBitmap = BlackFrame(width, height);
@@ -60,14 +60,14 @@ void TEffectBox::DrawMasked(const QImage& picture, TRasterOp op)
     // Set mask pixels take the brush colour of the image bitmap, clear ones black.
     const QRgb brush = FImageBrushColor.rgb();
     const QRgb black = qRgb(0, 0, 0);
-    const int width = FImageBitmap.width();
+    const int width = FCanvas.width();
     // The colours of the four pixels of every half byte of the mask, left first.
     QRgb quads[16][4];
     for (int n = 0; n < 16; ++n)
         for (int j = 0; j < 4; ++j)
             quads[n][j] = (n >> (3 - j)) & 1 ? brush : black;
-    for (int y = 0; y < FImageBitmap.height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(FImageBitmap.scanLine(y));
+    for (int y = 0; y < FCanvas.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(FCanvas.scanLine(y));
         const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         if (monochrome) {
             const uchar* mask = FWorkBitmap.constScanLine(y);
@@ -85,8 +85,7 @@ void TEffectBox::DrawMasked(const QImage& picture, TRasterOp op)
                     out[x] = in[x] | mask[x];
         }
     }
-    // Every pixel of the image bitmap was drawn above.
-    ShowRedrawnFrame(FImageBitmap);
+    Present();
 }
 
 void TEffectBox::FadeIn(const QPixmap& picture, bool useRGBFlags)
@@ -94,7 +93,7 @@ void TEffectBox::FadeIn(const QPixmap& picture, bool useRGBFlags)
     TEffectScope scope(*this, efFadeIn);
     if (!scope.Accepted())
         return;
-    const QImage source = Stretched(picture, FImageBitmap.size());
+    const QImage source = Stretched(picture, FCanvas.size());
     bool Continue = true;
     for (int k = 1; k <= FResolution; ++k) {
         FillMask(Level(k, FResolution), useRGBFlags);
@@ -116,7 +115,7 @@ void TEffectBox::FadeOut(const QPixmap& picture, bool useRGBFlags)
     TEffectScope scope(*this, efFadeOut);
     if (!scope.Accepted())
         return;
-    const QImage source = Stretched(picture, FImageBitmap.size());
+    const QImage source = Stretched(picture, FCanvas.size());
     if (!DescendingFade(efFadeOut, source, useRGBFlags, TRasterOp::And))
         return;
     FCanvas.fill(Qt::black);
@@ -129,7 +128,7 @@ void TEffectBox::WhiteFadeIn(const QPixmap& picture, bool useRGBFlags)
     TEffectScope scope(*this, efWhiteFadeIn);
     if (!scope.Accepted())
         return;
-    const QImage source = Stretched(picture, FImageBitmap.size());
+    const QImage source = Stretched(picture, FCanvas.size());
     if (!DescendingFade(efWhiteFadeIn, source, useRGBFlags, TRasterOp::Or))
         return;
     ShowFrame(source);
