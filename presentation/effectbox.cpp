@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QWindow>
@@ -206,18 +205,21 @@ void TEffectBox::Present(const QRegion& changed)
     // While a frame covers the box, nothing beneath needs painting first.
     if (!testAttribute(Qt::WA_OpaquePaintEvent))
         setAttribute(Qt::WA_OpaquePaintEvent, true);
-    // The rest of the box already shows these pixels.
-    if (first)
+    if (first) {
         repaint();
-    else if (!changed.isEmpty())
-        repaint(changed);
+        return;
+    }
+    // The rest of the box already shows these pixels. One rectangle at a
+    // time: a painter clipped to a single rectangle copies the frame
+    // directly, while any other clip sends it through the general fill.
+    for (const QRect& area : changed)
+        repaint(area);
 }
 
-void TEffectBox::paintEvent(QPaintEvent* event)
+void TEffectBox::paintEvent(QPaintEvent*)
 {
     if (!FDrawing || !FFramePresented || FCanvas.isNull())
         return;
     QPainter painter(this);
-    for (const QRect& area : event->region())
-        painter.drawImage(area.topLeft(), FCanvas, area);
+    painter.drawImage(0, 0, FCanvas);
 }
