@@ -114,7 +114,7 @@ bool TEffectBox::BeginEffect(const QRect& rect, TEffect effect)
         if (!self)
             return false;
     }
-    FWorkBitmap = BlackFrame(rect.width(), rect.height());
+    FWorkBitmap = QImage();
     FWorkBrushColor = Qt::black;
     FImageBitmap = BlackFrame(rect.width(), rect.height());
     FImageBrushColor = Qt::black;
@@ -193,18 +193,11 @@ void TEffectBox::ShowFrame(const QImage& frame)
     Present();
 }
 
-void TEffectBox::ShowRedrawnFrame(QImage& frame)
-{
-    if (FCanvas.isNull() || frame.size() != FCanvas.size() || frame.format() != FCanvas.format()) {
-        ShowFrame(frame);
-        return;
-    }
-    FCanvas.swap(frame);
-    Present();
-}
+void TEffectBox::Present() { Present(QRegion(rect())); }
 
-void TEffectBox::Present()
+void TEffectBox::Present(const QRegion& changed)
 {
+    const bool first = !FFramePresented;
     // The first frame on the screen starts the effect's schedule.
     if (!FFramePresented)
         FFrameDue = GameClock::Instance().NowMs();
@@ -212,7 +205,15 @@ void TEffectBox::Present()
     // While a frame covers the box, nothing beneath needs painting first.
     if (!testAttribute(Qt::WA_OpaquePaintEvent))
         setAttribute(Qt::WA_OpaquePaintEvent, true);
-    repaint();
+    if (first) {
+        repaint();
+        return;
+    }
+    // The rest of the box already shows these pixels. One rectangle at a
+    // time: a painter clipped to a single rectangle copies the frame
+    // directly, while any other clip sends it through the general fill.
+    for (const QRect& area : changed)
+        repaint(area);
 }
 
 void TEffectBox::paintEvent(QPaintEvent*)

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 class QPaintEvent;
+class QRegion;
 
 // The effect named in the events. The values are fixed; 2, 4 and 6 name no
 // effect of the box.
@@ -146,11 +147,12 @@ private:
                     int step);
     // Copies a whole frame onto the box and brings it to the screen.
     void ShowFrame(const QImage& frame);
-    // The same for a frame that is drawn anew, every pixel, before it is
-    // shown again: the box takes its pixels and hands back its own buffer.
-    void ShowRedrawnFrame(QImage& frame);
     void Present();
+    // Brings the frame to the screen where it differs from the one shown
+    // before; the first frame of an effect is shown whole.
+    void Present(const QRegion& changed);
 
+    // Made by the effects that need it.
     QImage FWorkBitmap;
     QColor FWorkBrushColor;
     QImage FImageBitmap;

@@ -10,15 +10,6 @@ namespace {
 
 constexpr QRgb Black = 0xFF000000u;
 
-QRect Upright(TBounds area)
-{
-    if (area.Left > area.Right)
-        std::swap(area.Left, area.Right);
-    if (area.Top > area.Bottom)
-        std::swap(area.Top, area.Bottom);
-    return QRect(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
-}
-
 // The 16 x 16 ordered-dither matrix, values 0..255, built the recursive way
 // so that every threshold spreads its pixels evenly.
 constexpr int BayerValue(int x, int y)
@@ -48,6 +39,15 @@ void CombineInto(QImage& target, const QImage& source, Combine combine)
 
 } // namespace
 
+QRect UprightArea(TBounds area)
+{
+    if (area.Left > area.Right)
+        std::swap(area.Left, area.Right);
+    if (area.Top > area.Bottom)
+        std::swap(area.Top, area.Bottom);
+    return QRect(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
+}
+
 QImage BlackFrame(int width, int height)
 {
     if (width <= 0 || height <= 0)
@@ -70,8 +70,8 @@ void DrawStretched(QImage& frame, const QPixmap& picture)
 
 void StretchCopy(QImage& target, TBounds targetArea, const QImage& source, TBounds sourceArea)
 {
-    const QRect to = Upright(targetArea);
-    const QRect from = Upright(sourceArea);
+    const QRect to = UprightArea(targetArea);
+    const QRect from = UprightArea(sourceArea);
     if (to.isEmpty() || from.isEmpty() || target.isNull() || source.isNull())
         return;
     if (!from.intersects(source.rect()) || !to.intersects(target.rect()))
@@ -115,13 +115,19 @@ void FillDitherMask(QImage& mask, int level)
         return m;
     }();
     const int threshold = std::clamp(level, -1, 255) + 1;
+    // The pattern repeats every 16 lines: each of them is drawn once and copied.
+    const qsizetype bytes = mask.bytesPerLine();
     for (int y = 0; y < mask.height(); ++y) {
+        uchar* line = mask.scanLine(y);
+        if (y >= 16) {
+            std::memcpy(line, mask.constScanLine(y - 16), static_cast<std::size_t>(bytes));
+            continue;
+        }
         uchar pattern[2] = {0, 0};
         for (int x = 0; x < 16; ++x)
-            if (matrix[y % 16][x] < threshold)
+            if (matrix[y][x] < threshold)
                 pattern[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
-        uchar* line = mask.scanLine(y);
-        for (qsizetype i = 0; i < mask.bytesPerLine(); ++i)
+        for (qsizetype i = 0; i < bytes; ++i)
             line[i] = pattern[i & 1];
     }
 }

@@ -16,6 +16,9 @@ struct TBounds {
     int Bottom = 0;
 };
 
+// The area as StretchCopy takes it: upright, not clipped.
+QRect UprightArea(TBounds area);
+
 // A black RGB32 image of that size (a null image when the size is empty).
 QImage BlackFrame(int width, int height);
 

@@ -2,6 +2,7 @@
 #include "presentation/effectraster.h"
 #include "presentation/effectscope.h"
 
+#include <QRegion>
 #include <algorithm>
 #include <cstdint>
 
@@ -51,26 +52,39 @@ void TEffectBox::BandEffect(TEffect effect, const QPixmap& picture, TEffectMode 
     DrawStretched(FImageBitmap, picture);
     FWorkBrushColor = color;
     bool Continue = true;
+    QRect shown; // the band of the frame on the screen
     for (int d = 0;; ++d) {
-        FWorkBitmap.fill(FWorkBrushColor);
+        FCanvas.fill(FWorkBrushColor);
         // Mode and axis not in the enumerations give no band at all.
         const bool known = (mode == emShow || mode == emHide) && (axis == eaVertical || axis == eaHorizontal);
+        QRect drawn;
         if (known) {
             const TBounds band = Band(mode, axis, width, height, half, step * d, step);
             if (effect == efCenterWipe)
-                StretchCopy(FWorkBitmap, band, FImageBitmap, band);
+                StretchCopy(FCanvas, band, FImageBitmap, band);
             else
-                StretchCopy(FWorkBitmap, band, FImageBitmap, Whole(FImageBitmap));
+                StretchCopy(FCanvas, band, FImageBitmap, Whole(FImageBitmap));
+            drawn = UprightArea(band).intersected(FCanvas.rect());
         }
-        ShowRedrawnFrame(FWorkBitmap);
+        // The wipe uncovers the picture in place: where both bands lie,
+        // nothing changes.
+        if (effect == efCenterWipe)
+            Present(QRegion(drawn).xored(shown));
+        else
+            Present(QRegion(drawn).united(shown));
+        shown = drawn;
         const TStepEnd end = EndOfStep(effect, Continue);
         if (end == TStepEnd::Gone)
             return;
         if (end == TStepEnd::Stopped || step * (d + 1) >= half)
             break;
     }
-    FWorkBitmap.fill(FWorkBrushColor);
-    ShowFrame(mode == emShow ? FImageBitmap : FWorkBitmap);
+    if (mode == emShow)
+        ShowFrame(FImageBitmap);
+    else {
+        FCanvas.fill(FWorkBrushColor);
+        Present();
+    }
     scope.End();
 }
 
@@ -101,24 +115,33 @@ void TEffectBox::Zoom(const QPixmap& picture, TEffectMode mode, const QColor& co
     DrawStretched(FImageBitmap, picture);
     FWorkBrushColor = color;
     bool Continue = true;
+    QRect shown; // the picture's area in the frame on the screen
     for (std::int64_t d = 0;; ++d) {
-        FWorkBitmap.fill(FWorkBrushColor);
+        FCanvas.fill(FWorkBrushColor);
         const int x = static_cast<int>((d * dx + 5000) / 10000);
         const int y = static_cast<int>((d * dy + 5000) / 10000);
         const auto cx = static_cast<int>(halfW);
         const auto cy = static_cast<int>(halfH);
+        TBounds area {};
         if (mode == emShow)
-            StretchCopy(FWorkBitmap, {cx - x, cy - y, cx + x, cy + y}, FImageBitmap, Whole(FImageBitmap));
+            area = {cx - x, cy - y, cx + x, cy + y};
         else if (mode == emHide)
-            StretchCopy(FWorkBitmap, {x, y, width - x, height - y}, FImageBitmap, Whole(FImageBitmap));
-        ShowRedrawnFrame(FWorkBitmap);
+            area = {x, y, width - x, height - y};
+        StretchCopy(FCanvas, area, FImageBitmap, Whole(FImageBitmap));
+        const QRect drawn = UprightArea(area).intersected(FCanvas.rect());
+        Present(QRegion(drawn).united(shown));
+        shown = drawn;
         const TStepEnd end = EndOfStep(efZoom, Continue);
         if (end == TStepEnd::Gone)
             return;
         if (end == TStepEnd::Stopped || (d + 1) * dy >= halfH * 10000 || (d + 1) * dx >= halfW * 10000)
             break;
     }
-    FWorkBitmap.fill(FWorkBrushColor);
-    ShowFrame(mode == emShow ? FImageBitmap : FWorkBitmap);
+    if (mode == emShow)
+        ShowFrame(FImageBitmap);
+    else {
+        FCanvas.fill(FWorkBrushColor);
+        Present();
+    }
     scope.End();
 }

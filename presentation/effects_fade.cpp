@@ -2,6 +2,8 @@
 #include "presentation/effectraster.h"
 #include "presentation/effectscope.h"
 
+#include <cstring>
+
 namespace {
 
 // Mask level of fade step k: 15, 31, ..., 255 at 16 steps.
@@ -14,12 +16,30 @@ QImage Stretched(const QPixmap& picture, const QSize& size)
     return frame;
 }
 
+// One line of a two-colour mask combined with the picture, eight pixels per
+// mask byte: the fades do this for every pixel of every frame.
+template <typename Combine>
+void CombineMasked(QRgb* __restrict out, const QRgb* __restrict in, const uchar* __restrict mask, int width,
+                   const QRgb (&quads)[16][4], Combine combine)
+{
+    const int bytes = width / 8;
+    for (int i = 0; i < bytes; ++i) {
+        QRgb colors[8];
+        std::memcpy(colors, quads[mask[i] >> 4], sizeof(quads[0]));
+        std::memcpy(colors + 4, quads[mask[i] & 15], sizeof(quads[0]));
+        for (int j = 0; j < 8; ++j)
+            out[8 * i + j] = combine(in[8 * i + j], colors[j]);
+    }
+    for (int x = 8 * bytes; x < width; ++x)
+        out[x] = combine(in[x], quads[MaskBit(mask, x) ? 15 : 0][0]);
+}
+
 } // namespace
 
 void TEffectBox::FillMask(int level, bool useRGBFlags)
 {
-    const int width = FWorkBitmap.width();
-    const int height = FWorkBitmap.height();
+    const int width = FCanvas.width();
+    const int height = FCanvas.height();
     if (useRGBFlags) {
         if (FWorkBitmap.format() != QImage::Format_RGB32)
             FWorkBitmap = BlackFrame(width, height);
@@ -40,18 +60,21 @@ void TEffectBox::DrawMasked(const QImage& picture, TRasterOp op)
     // Set mask pixels take the brush colour of the image bitmap, clear ones black.
     const QRgb brush = FImageBrushColor.rgb();
     const QRgb black = qRgb(0, 0, 0);
-    const int width = FImageBitmap.width();
-    for (int y = 0; y < FImageBitmap.height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(FImageBitmap.scanLine(y));
+    const int width = FCanvas.width();
+    // The colours of the four pixels of every half byte of the mask, left first.
+    QRgb quads[16][4];
+    for (int n = 0; n < 16; ++n)
+        for (int j = 0; j < 4; ++j)
+            quads[n][j] = (n >> (3 - j)) & 1 ? brush : black;
+    for (int y = 0; y < FCanvas.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(FCanvas.scanLine(y));
         const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         if (monochrome) {
             const uchar* mask = FWorkBitmap.constScanLine(y);
             if (op == TRasterOp::And)
-                for (int x = 0; x < width; ++x)
-                    out[x] = in[x] & (MaskBit(mask, x) ? brush : black);
+                CombineMasked(out, in, mask, width, quads, [](QRgb a, QRgb b) { return a & b; });
             else
-                for (int x = 0; x < width; ++x)
-                    out[x] = in[x] | (MaskBit(mask, x) ? brush : black);
+                CombineMasked(out, in, mask, width, quads, [](QRgb a, QRgb b) { return a | b; });
         } else {
             const auto* mask = reinterpret_cast<const QRgb*>(FWorkBitmap.constScanLine(y));
             if (op == TRasterOp::And)
@@ -62,8 +85,7 @@ void TEffectBox::DrawMasked(const QImage& picture, TRasterOp op)
                     out[x] = in[x] | mask[x];
         }
     }
-    // Every pixel of the image bitmap was drawn above.
-    ShowRedrawnFrame(FImageBitmap);
+    Present();
 }
 
 void TEffectBox::FadeIn(const QPixmap& picture, bool useRGBFlags)
@@ -71,7 +93,7 @@ void TEffectBox::FadeIn(const QPixmap& picture, bool useRGBFlags)
     TEffectScope scope(*this, efFadeIn);
     if (!scope.Accepted())
         return;
-    const QImage source = Stretched(picture, FImageBitmap.size());
+    const QImage source = Stretched(picture, FCanvas.size());
     bool Continue = true;
     for (int k = 1; k <= FResolution; ++k) {
         FillMask(Level(k, FResolution), useRGBFlags);
@@ -93,7 +115,7 @@ void TEffectBox::FadeOut(const QPixmap& picture, bool useRGBFlags)
     TEffectScope scope(*this, efFadeOut);
     if (!scope.Accepted())
         return;
-    const QImage source = Stretched(picture, FImageBitmap.size());
+    const QImage source = Stretched(picture, FCanvas.size());
     if (!DescendingFade(efFadeOut, source, useRGBFlags, TRasterOp::And))
         return;
     FCanvas.fill(Qt::black);
@@ -106,7 +128,7 @@ void TEffectBox::WhiteFadeIn(const QPixmap& picture, bool useRGBFlags)
     TEffectScope scope(*this, efWhiteFadeIn);
     if (!scope.Accepted())
         return;
-    const QImage source = Stretched(picture, FImageBitmap.size());
+    const QImage source = Stretched(picture, FCanvas.size());
     if (!DescendingFade(efWhiteFadeIn, source, useRGBFlags, TRasterOp::Or))
         return;
     ShowFrame(source);

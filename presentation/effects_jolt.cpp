@@ -36,6 +36,7 @@ void TEffectBox::Flash(const QPixmap& picture, const QColor& color, int count)
     count = std::max(count, 1);
     // Only pure white lightens; every other colour tints by AND.
     const bool lighten = (color.rgb() & RGB_MASK) == RGB_MASK;
+    FWorkBitmap = BlackFrame(FImageBitmap.width(), FImageBitmap.height());
     FWorkBitmap.fill(color);
     DrawStretched(FImageBitmap, picture);
     ShowFrame(FImageBitmap);
