@@ -32,3 +32,8 @@ add_test(NAME test_music_preparation COMMAND test_music_preparation)
 set_tests_properties(test_music_preparation PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
   TIMEOUT 300)
+
+# Renders the piece's two passes several times over: minutes of CPU, many
+# more on a loaded machine, so QtTest's five minutes a function are too few.
+set_property(TEST test_music_loop APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1500000")
+set_tests_properties(test_music_loop PROPERTIES TIMEOUT 1800)
