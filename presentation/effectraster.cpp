@@ -83,10 +83,14 @@ void StretchCopy(QImage& target, TBounds targetArea, const QImage& source, TBoun
         if (clipped.isEmpty())
             return;
         const QPoint shift = from.topLeft() - to.topLeft();
+        // Lines by stride: scanLine() per line costs as much as a short copy.
+        uchar* out = target.bits();
+        const uchar* in = source.constBits();
+        const qsizetype outStride = target.bytesPerLine();
+        const qsizetype inStride = source.bytesPerLine();
         for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-            std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y)) + clipped.left(),
-                        reinterpret_cast<const QRgb*>(source.constScanLine(y + shift.y())) + clipped.left()
-                            + shift.x(),
+            std::memcpy(reinterpret_cast<QRgb*>(out + y * outStride) + clipped.left(),
+                        reinterpret_cast<const QRgb*>(in + (y + shift.y()) * inStride) + clipped.left() + shift.x(),
                         sizeof(QRgb) * clipped.width());
         return;
     }
