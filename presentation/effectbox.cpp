@@ -117,7 +117,8 @@ bool TEffectBox::BeginEffect(const QRect& rect, TEffect effect)
     }
     FWorkBitmap = QImage();
     FWorkBrushColor = Qt::black;
-    FImageBitmap = BlackFrame(rect.width(), rect.height());
+    // Each effect makes it from its picture.
+    FImageBitmap = QImage();
     FImageBrushColor = Qt::black;
     FCanvas = BlackFrame(rect.width(), rect.height());
     FFramePresented = false;

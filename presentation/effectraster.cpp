@@ -68,6 +68,20 @@ void DrawStretched(QImage& frame, const QPixmap& picture)
     painter.drawPixmap(frame.rect(), picture);
 }
 
+QImage StretchedFrame(const QPixmap& picture, int width, int height)
+{
+    if (!picture.isNull() && picture.width() == width && picture.height() == height
+        && picture.devicePixelRatio() == 1.0) {
+        // Opaque pixels drawn one to one onto black are the picture itself.
+        QImage image = picture.toImage();
+        if (image.format() == QImage::Format_RGB32)
+            return image;
+    }
+    QImage frame = BlackFrame(width, height);
+    DrawStretched(frame, picture);
+    return frame;
+}
+
 void StretchCopy(QImage& target, TBounds targetArea, const QImage& source, TBounds sourceArea)
 {
     const QRect to = UprightArea(targetArea);

@@ -64,11 +64,11 @@ void TEffectBox::BandEffect(TEffect effect, const QPixmap& picture, TEffectMode 
     TEffectScope scope(*this, effect);
     if (!scope.Accepted())
         return;
-    const int width = FImageBitmap.width();
-    const int height = FImageBitmap.height();
+    const int width = FCanvas.width();
+    const int height = FCanvas.height();
     const int half = axis == eaVertical ? height / 2 : width / 2;
     step = std::min(std::max(step, 1), half);
-    DrawStretched(FImageBitmap, picture);
+    FImageBitmap = StretchedFrame(picture, width, height);
     FWorkBrushColor = color;
     const QRgb brush = FillPixel(FWorkBrushColor);
     bool Continue = true;
@@ -126,8 +126,8 @@ void TEffectBox::Zoom(const QPixmap& picture, TEffectMode mode, const QColor& co
     TEffectScope scope(*this, efZoom);
     if (!scope.Accepted())
         return;
-    const int width = FImageBitmap.width();
-    const int height = FImageBitmap.height();
+    const int width = FCanvas.width();
+    const int height = FCanvas.height();
     step = std::max(step, 1);
     const std::int64_t halfH = height / 2;
     const std::int64_t halfW = width / 2;
@@ -145,7 +145,7 @@ void TEffectBox::Zoom(const QPixmap& picture, TEffectMode mode, const QColor& co
         dx = step * std::int64_t {10000};
         dy = (halfH * 20000 + nW) / (2 * nW);
     }
-    DrawStretched(FImageBitmap, picture);
+    FImageBitmap = StretchedFrame(picture, width, height);
     FWorkBrushColor = color;
     const QRgb brush = FillPixel(FWorkBrushColor);
     bool Continue = true;
