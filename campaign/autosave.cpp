@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <future>
+#include <system_error>
 
 namespace {
 
@@ -81,7 +82,11 @@ void StartLockingAutosave()
     if (early.Lock.valid())
         return;
     early.Folder = AutosaveFolder();
-    early.Lock = std::async(std::launch::async, TryLockFolder, early.Folder);
+    try {
+        early.Lock = std::async(std::launch::async, TryLockFolder, early.Folder);
+    } catch (const std::system_error&) {
+        // No thread to spare: the autosave takes the lock itself.
+    }
 }
 
 QString AutosaveFolder()

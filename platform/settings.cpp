@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <future>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -178,8 +179,13 @@ std::future<std::unique_ptr<TSettings>>& EarlyRead()
 
 void StartReadingGameSettings()
 {
-    if (!GameInstance() && !EarlyRead().valid())
+    if (GameInstance() || EarlyRead().valid())
+        return;
+    try {
         EarlyRead() = std::async(std::launch::async, ReadGameSettings);
+    } catch (const std::system_error&) {
+        // No thread to spare: the first use reads them.
+    }
 }
 
 TSettings& GameSettings()
