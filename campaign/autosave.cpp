@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <future>
+#include <system_error>
 
 namespace {
 
@@ -46,7 +48,46 @@ QString OtherGameText()
                                        "こちらで遊ぶ戦いは保存されません。");
 }
 
+// The lock of the folder, tried once; null where the folder can hold none.
+// A lock file that is no regular file (a FIFO would hold the start for
+// ever) means no other game; saving is off and the player is told.
+std::unique_ptr<QLockFile> TryLockFolder(const QString& folder)
+{
+    const QString lockPath = QDir(folder).filePath(QStringLiteral("autosave.lock"));
+    if (folder.isEmpty() || !QDir().mkpath(folder) || ExaminePath(lockPath) == FileKind::Other)
+        return nullptr;
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    // Held for the whole run; only a lock whose game has died is stale.
+    lock->setStaleLockTime(0);
+    lock->tryLock(0);
+    return lock;
+}
+
+struct TEarlyLock {
+    QString Folder;
+    std::future<std::unique_ptr<QLockFile>> Lock;
+};
+
+TEarlyLock& EarlyLock()
+{
+    static TEarlyLock early;
+    return early;
+}
+
 } // namespace
+
+void StartLockingAutosave()
+{
+    TEarlyLock& early = EarlyLock();
+    if (early.Lock.valid())
+        return;
+    early.Folder = AutosaveFolder();
+    try {
+        early.Lock = std::async(std::launch::async, TryLockFolder, early.Folder);
+    } catch (const std::system_error&) {
+        // No thread to spare: the autosave takes the lock itself.
+    }
+}
 
 QString AutosaveFolder()
 {
@@ -80,24 +121,24 @@ DecodedCampaign ReadAutosaveFile(const QString& path)
 CampaignAutosave::CampaignAutosave()
 {
     const QString folder = AutosaveFolder();
-    const QString lockPath = QDir(folder).filePath(QStringLiteral("autosave.lock"));
-    // A lock file that is no regular file (a FIFO would hold the start for
-    // ever) means no other game; saving is off and the player is told.
-    if (!folder.isEmpty() && QDir().mkpath(folder) && ExaminePath(lockPath) != FileKind::Other) {
-        Lock = std::make_unique<QLockFile>(lockPath);
-        // Held for the whole run; only a lock whose game has died is stale.
-        Lock->setStaleLockTime(0);
-        if (Lock->tryLock(0)) {
-            Mode = Access::Owner;
-            // The battle window ends a game at once; the lock goes with it.
-            ReleaseOnQuickExit = std::make_unique<TQuickExitStep>([this] { Lock->unlock(); });
-            if (OverrideFolder().isEmpty())
-                AdoptLegacyFile(QDir(LegacyDataFolder()).filePath(FileName), AutosavePath());
-            RemoveUnfinishedWrites();
-        }
-        else if (Lock->error() == QLockFile::LockFailedError)
-            Mode = Access::OtherGame;
+    // A lock tried early for another folder is let go.
+    TEarlyLock& early = EarlyLock();
+    if (early.Lock.valid() && early.Folder == folder)
+        Lock = early.Lock.get();
+    else {
+        if (early.Lock.valid())
+            early.Lock.get();
+        Lock = TryLockFolder(folder);
     }
+    if (Lock && Lock->isLocked()) {
+        Mode = Access::Owner;
+        // The battle window ends a game at once; the lock goes with it.
+        ReleaseOnQuickExit = std::make_unique<TQuickExitStep>([this] { Lock->unlock(); });
+        if (OverrideFolder().isEmpty())
+            AdoptLegacyFile(QDir(LegacyDataFolder()).filePath(FileName), AutosavePath());
+        RemoveUnfinishedWrites();
+    } else if (Lock && Lock->error() == QLockFile::LockFailedError)
+        Mode = Access::OtherGame;
     CheckAtStart();
 }
 

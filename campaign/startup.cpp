@@ -1,12 +1,14 @@
 #include "campaign/startup.h"
 
 #include "battle/frmbtl.h"
+#include "campaign/autosave.h"
 #include "campaign/form8.h"
 #include "campaign/frmwait.h"
 #include "campaign/mainwindow.h"
 #include "platform/appfolder.h"
 #include "platform/fonts.h"
 #include "platform/language.h"
+#include "platform/settings.h"
 #include "presentation/imgfrm.h"
 
 #include <QApplication>
@@ -25,6 +27,7 @@ TWindowOnDemand<Tfrmwait> frmwait([]() -> Tfrmwait* { return new Tfrmwait; });
 void InitializeApplication()
 {
     NameApplication();
+    StartReadingGameSettings();
     // No display name: Qt would append it to every window title.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
 #ifdef Q_OS_WIN
@@ -36,6 +39,7 @@ void InitializeApplication()
 
 void CreateGameWindows()
 {
+    StartLockingAutosave();
     Form1 = new TForm1;
     Form8.Allow();
     imgfrm = new Timgfrm;

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <future>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -155,21 +157,49 @@ void TSettings::SetValue(const TIntSetting& setting, int value) { Set(setting.Ke
 
 void TSettings::SetValue(const TTextSetting& setting, const QString& value) { Set(setting.Key, value); }
 
+namespace {
+
+std::unique_ptr<TSettings> ReadGameSettings()
+{
+    const QString path = TSettings::DefaultFilePath();
+    AdoptLegacyFile(QDir(LegacySettingsFolder()).filePath(QStringLiteral("settings.ini")), path);
+    auto settings = std::make_unique<TSettings>(path);
+    settings->ReportFailures(true);
+    settings->Load();
+    return settings;
+}
+
+std::future<std::unique_ptr<TSettings>>& EarlyRead()
+{
+    static std::future<std::unique_ptr<TSettings>> read;
+    return read;
+}
+
+} // namespace
+
+void StartReadingGameSettings()
+{
+    if (GameInstance() || EarlyRead().valid())
+        return;
+    try {
+        EarlyRead() = std::async(std::launch::async, ReadGameSettings);
+    } catch (const std::system_error&) {
+        // No thread to spare: the first use reads them.
+    }
+}
+
 TSettings& GameSettings()
 {
     auto& settings = GameInstance();
-    if (!settings) {
-        const QString path = TSettings::DefaultFilePath();
-        AdoptLegacyFile(QDir(LegacySettingsFolder()).filePath(QStringLiteral("settings.ini")), path);
-        settings = std::make_unique<TSettings>(path);
-        settings->ReportFailures(true);
-        settings->Load();
-    }
+    if (!settings)
+        settings = EarlyRead().valid() ? EarlyRead().get() : ReadGameSettings();
     return *settings;
 }
 
 void UseSettingsFile(const QString& filePath)
 {
+    if (EarlyRead().valid())
+        EarlyRead().get();
     GameInstance() = std::make_unique<TSettings>(filePath);
     GameInstance()->ReportFailures(true);
     GameInstance()->Load();

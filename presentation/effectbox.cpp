@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QWindow>
@@ -116,7 +117,8 @@ bool TEffectBox::BeginEffect(const QRect& rect, TEffect effect)
     }
     FWorkBitmap = QImage();
     FWorkBrushColor = Qt::black;
-    FImageBitmap = BlackFrame(rect.width(), rect.height());
+    // Each effect makes it from its picture.
+    FImageBitmap = QImage();
     FImageBrushColor = Qt::black;
     FCanvas = BlackFrame(rect.width(), rect.height());
     FFramePresented = false;
@@ -209,17 +211,26 @@ void TEffectBox::Present(const QRegion& changed)
         repaint();
         return;
     }
-    // The rest of the box already shows these pixels. One rectangle at a
-    // time: a painter clipped to a single rectangle copies the frame
-    // directly, while any other clip sends it through the general fill.
-    for (const QRect& area : changed)
-        repaint(area);
+    // The rest of the box already shows these pixels.
+    if (!changed.isEmpty())
+        repaint(changed);
 }
 
-void TEffectBox::paintEvent(QPaintEvent*)
+void TEffectBox::paintEvent(QPaintEvent* event)
 {
     if (!FDrawing || !FFramePresented || FCanvas.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, FCanvas);
+    // One rectangle at a time: a painter clipped to a single rectangle
+    // copies the frame directly, while any other clip sends it through the
+    // general fill.
+    const QRegion& region = event->region();
+    if (region.rectCount() <= 1) {
+        painter.drawImage(0, 0, FCanvas);
+        return;
+    }
+    for (const QRect& area : region) {
+        painter.setClipRect(area);
+        painter.drawImage(area.topLeft(), FCanvas, area);
+    }
 }

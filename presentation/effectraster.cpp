@@ -1,10 +1,14 @@
 #include "presentation/effectraster.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,78 @@ void CombineInto(QImage& target, const QImage& source, Combine combine)
         for (int x = 0; x < width; ++x)
             out[x] = combine(out[x], in[x]);
     }
+}
+
+// Stretches an area lying wholly in the source as the painter's nearest-pixel
+// scaling does, pixel for pixel, without its set-up per call and with the
+// source columns worked out once. False, drawing nothing, for the cases it
+// leaves to the painter.
+bool ScaleNearest(QImage& target, const QRect& to, const QImage& source, const QRect& from)
+{
+    if (target.format() != QImage::Format_RGB32 || source.format() != QImage::Format_RGB32
+        || !source.rect().contains(from) || (from.width() == 1 && from.height() == 1) || to.width() > 0x7fff
+        || to.height() > 0x7fff || std::abs(to.left()) > 0x7fff || std::abs(to.top()) > 0x7fff
+        || std::abs(to.right() + 1) > 0x7fff || std::abs(to.bottom() + 1) > 0x7fff
+        || target.devicePixelRatio() != 1.0 || source.devicePixelRatio() != 1.0)
+        return false;
+    // The same steps in 16.16 fixed point, from the same floating-point
+    // start, as the painter takes.
+    const QRectF targetRect(to);
+    const QRectF sourceRect(from);
+    const qreal sx = sourceRect.width() / targetRect.width();
+    const qreal sy = sourceRect.height() / targetRect.height();
+    const int ix = static_cast<int>(0x00010000 * sx);
+    const int iy = static_cast<int>(0x00010000 * sy);
+    const QRect area = to.intersected(target.rect());
+    if (area.isEmpty())
+        return true;
+    int w = area.width();
+    int h = area.height();
+    const int dstx = qCeil((area.left() + qreal(0.5) - targetRect.left()) * sx * 65536) - 1;
+    const quint32 basex = static_cast<quint32>(sourceRect.left() * 65536) + static_cast<quint32>(dstx);
+    const int dsty = qCeil((area.top() + qreal(0.5) - targetRect.top()) * sy * 65536) - 1;
+    quint32 srcy = static_cast<quint32>(sourceRect.top() * 65536) + static_cast<quint32>(dsty);
+    const qsizetype sourceStride = source.bytesPerLine();
+    const int lineLength = static_cast<int>(sourceStride / sizeof(quint32));
+    const int yend = static_cast<int>((srcy + static_cast<quint32>(iy * (h - 1))) >> 16);
+    if (yend < 0 || yend >= source.height())
+        --h;
+    const int xend = static_cast<int>((basex + static_cast<quint32>(ix * (w - 1))) >> 16);
+    if (xend < 0 || xend >= lineLength)
+        --w;
+    if (w <= 0 || h <= 0)
+        return true;
+    std::vector<int> columns(static_cast<std::size_t>(w));
+    quint32 srcx = basex;
+    for (int& column : columns) {
+        column = static_cast<int>(srcx >> 16);
+        srcx += static_cast<quint32>(ix);
+    }
+    const qsizetype targetStride = target.bytesPerLine();
+    uchar* out = target.bits() + area.top() * targetStride + area.left() * qsizetype(sizeof(QRgb));
+    const uchar* in = source.constBits();
+    int lastLine = -1;
+    for (; h > 0; --h, out += targetStride, srcy += static_cast<quint32>(iy)) {
+        const int line = static_cast<int>(srcy >> 16);
+        auto* row = reinterpret_cast<QRgb*>(out);
+        if (line == lastLine) {
+            std::memcpy(row, out - targetStride, sizeof(QRgb) * std::size_t(w));
+            continue;
+        }
+        lastLine = line;
+        const auto* src = reinterpret_cast<const QRgb*>(in + line * sourceStride);
+        const int* column = columns.data();
+        int x = 0;
+        for (; x + 4 <= w; x += 4) {
+            row[x] = src[column[x]];
+            row[x + 1] = src[column[x + 1]];
+            row[x + 2] = src[column[x + 2]];
+            row[x + 3] = src[column[x + 3]];
+        }
+        for (; x < w; ++x)
+            row[x] = src[column[x]];
+    }
+    return true;
 }
 
 } // namespace
@@ -68,6 +144,20 @@ void DrawStretched(QImage& frame, const QPixmap& picture)
     painter.drawPixmap(frame.rect(), picture);
 }
 
+QImage StretchedFrame(const QPixmap& picture, int width, int height)
+{
+    if (!picture.isNull() && picture.width() == width && picture.height() == height
+        && picture.devicePixelRatio() == 1.0) {
+        // Opaque pixels drawn one to one onto black are the picture itself.
+        QImage image = picture.toImage();
+        if (image.format() == QImage::Format_RGB32)
+            return image;
+    }
+    QImage frame = BlackFrame(width, height);
+    DrawStretched(frame, picture);
+    return frame;
+}
+
 void StretchCopy(QImage& target, TBounds targetArea, const QImage& source, TBounds sourceArea)
 {
     const QRect to = UprightArea(targetArea);
@@ -83,16 +173,22 @@ void StretchCopy(QImage& target, TBounds targetArea, const QImage& source, TBoun
         if (clipped.isEmpty())
             return;
         const QPoint shift = from.topLeft() - to.topLeft();
+        // Lines by stride: scanLine() per line costs as much as a short copy.
+        uchar* out = target.bits();
+        const uchar* in = source.constBits();
+        const qsizetype outStride = target.bytesPerLine();
+        const qsizetype inStride = source.bytesPerLine();
         for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-            std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y)) + clipped.left(),
-                        reinterpret_cast<const QRgb*>(source.constScanLine(y + shift.y())) + clipped.left()
-                            + shift.x(),
+            std::memcpy(reinterpret_cast<QRgb*>(out + y * outStride) + clipped.left(),
+                        reinterpret_cast<const QRgb*>(in + (y + shift.y()) * inStride) + clipped.left() + shift.x(),
                         sizeof(QRgb) * clipped.width());
         return;
     }
-    QPainter painter(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(to, source, from);
+    if (!ScaleNearest(target, to, source, from)) {
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(to, source, from);
+    }
 }
 
 QImage FullMask(int width, int height)

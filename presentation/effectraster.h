@@ -24,6 +24,9 @@ QImage BlackFrame(int width, int height);
 
 // Draws the picture stretched over the whole frame; a null picture gives black.
 void DrawStretched(QImage& frame, const QPixmap& picture);
+// A frame of that size with the picture drawn stretched over it. A picture
+// of that very size shares its pixels, copied only if the frame is changed.
+QImage StretchedFrame(const QPixmap& picture, int width, int height);
 
 // Copies one area of a frame into an area of another, stretching it when
 // the sizes differ (nearest pixel). Areas reaching beyond either image are

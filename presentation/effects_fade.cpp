@@ -11,9 +11,7 @@ int Level(int k, int resolution) { return k * (256 / resolution) - 1; }
 
 QImage Stretched(const QPixmap& picture, const QSize& size)
 {
-    QImage frame = BlackFrame(size.width(), size.height());
-    DrawStretched(frame, picture);
-    return frame;
+    return StretchedFrame(picture, size.width(), size.height());
 }
 
 // One line of a two-colour mask combined with the picture, eight pixels per

@@ -36,9 +36,9 @@ void TEffectBox::Flash(const QPixmap& picture, const QColor& color, int count)
     count = std::max(count, 1);
     // Only pure white lightens; every other colour tints by AND.
     const bool lighten = (color.rgb() & RGB_MASK) == RGB_MASK;
-    FWorkBitmap = BlackFrame(FImageBitmap.width(), FImageBitmap.height());
+    FWorkBitmap = BlackFrame(FCanvas.width(), FCanvas.height());
     FWorkBitmap.fill(color);
-    DrawStretched(FImageBitmap, picture);
+    FImageBitmap = StretchedFrame(picture, FCanvas.width(), FCanvas.height());
     ShowFrame(FImageBitmap);
     bool Continue = true;
     for (int i = 0; i < count; ++i) {
@@ -62,15 +62,15 @@ void TEffectBox::Shake(const QPixmap& picture, TEffectAxis axis, int amplitude, 
     if (!scope.Accepted())
         return;
     count = std::max(count, 1);
-    const int width = FImageBitmap.width();
-    const int height = FImageBitmap.height();
+    const int width = FCanvas.width();
+    const int height = FCanvas.height();
     // The blank strip keeps the black it was filled with.
     if (axis == eaVertical)
         FWorkBitmap = BlackFrame(width, amplitude);
     else if (axis == eaHorizontal)
         FWorkBitmap = BlackFrame(amplitude, height);
     const TBounds strip = {0, 0, FWorkBitmap.width(), FWorkBitmap.height()};
-    DrawStretched(FImageBitmap, picture);
+    FImageBitmap = StretchedFrame(picture, width, height);
     // The pieces below are drawn over the picture at rest, so an axis that
     // moves nothing leaves the picture still.
     FCanvas = FImageBitmap.copy();
