@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
@@ -79,13 +80,19 @@ int main(int argc, char* argv[])
     if (const fluid::Api* fluid = fluid::Library()) {
         std::atomic<bool> cancel{false};
         const std::clock_t start = std::clock();
-        const auto piece = TRenderedPiece::Render(*fluid, TFluidSynthPlayer::SoundFontPath(), midi,
+        QFile midiFile(midi);
+        midiFile.open(QIODevice::ReadOnly);
+        const auto piece = TRenderedPiece::Render(*fluid, TFluidSynthPlayer::SoundFontPath(), midiFile.readAll(),
                                                   TFluidSynthPlayer::RewindDelayFrames, cancel);
         const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
         if (piece)
-            std::printf("copy: %.1f s of sound (end at %.3f s), %.1f MB, %.2f s of CPU to render\n",
+            std::printf("copy: %.1f s of sound (end at %.3f s), %.1f MB, %.2f s of CPU to render; the first pass "
+                        "(end at %.3f s) keeps %.3f s of its own and %s\n",
                         double(piece->Frames()) / piece->SampleRate(), double(piece->EndFrame()) / piece->SampleRate(),
-                        double(piece->Bytes()) / 1e6, cpu);
+                        double(piece->Bytes()) / 1e6, cpu,
+                        double(piece->EndFrame(TRenderedPiece::Pass::First)) / piece->SampleRate(),
+                        double(piece->FirstPassOwnFrames()) / piece->SampleRate(),
+                        piece->FirstPassSharesTail() ? "shares the rest" : "shares nothing");
         else
             std::printf("copy: not rendered\n");
     }

@@ -124,7 +124,7 @@ private slots:
         for (const Case c : {Case{0, 1000, 1.0f}, Case{65530, 20, 0.25f}, Case{131070, 2000, 1.58f},
                              Case{-10, 30, 1.0f}, Case{139990, 40, 1.0f}, Case{150000, 10, 1.0f}}) {
             std::vector<float> out(std::size_t(c.Frames) * 2, 0.5f);
-            piece->MixInto(out.data(), c.From, c.Frames, c.Scale);
+            piece->MixInto(TRenderedPiece::Pass::Later, out.data(), c.From, c.Frames, c.Scale);
             for (int f = 0; f < c.Frames; ++f)
                 for (int ch = 0; ch < 2; ++ch) {
                     const long frame = c.From + f;
