@@ -57,6 +57,8 @@ public:
     static void SetRepeatCopies(bool enabled);
     bool HasRepeatCopy() const;
     bool PlaysFromCopy() const { return CopyInUse != nullptr; }
+    // Whether a kept copy of the open piece is still being read.
+    bool ReadsKeptCopy() const { return CopyReading; }
     // Frames the synthesiser has played of the open piece (for tests and tools).
     std::int64_t SynthesisedFrames() const { return LiveFrames; }
     // Where rendered copies are kept between runs; empty: nowhere. Tests

@@ -299,7 +299,9 @@ bool TRenderedPiece::Save(const QString& path, const QByteArray& key) const
     header.FirstEnd = FirstEnd;
     header.LaterFrames = Later.Length;
     header.LaterEnd = LaterEnd;
+    // Over the header too: where the passes divide is as much the sound as the samples are.
     Checksum sum;
+    sum.Add(&header, sizeof header);
     for (const Samples* samples : {&First, &Later})
         for (std::int64_t frame = 0; frame < samples->Length; frame += Samples::ChunkFrames)
             sum.Add(samples->At(frame), std::size_t(std::min(Samples::ChunkFrames, samples->Length - frame)) * FrameBytes);
@@ -357,6 +359,9 @@ std::unique_ptr<TRenderedPiece> TRenderedPiece::Load(const QString& path, const 
     piece->LaterEnd = header.LaterEnd;
     piece->SharesTail = sharesTail;
     Checksum sum;
+    const std::uint64_t checksum = header.Checksum;
+    header.Checksum = 0;
+    sum.Add(&header, sizeof header);
     for (const auto& [samples, frames] : {std::pair{&piece->First, header.FirstFrames}, {&piece->Later, header.LaterFrames}}) {
         if (!samples->Grow(frames))
             return nullptr;
@@ -370,7 +375,7 @@ std::unique_ptr<TRenderedPiece> TRenderedPiece::Load(const QString& path, const 
             sum.Add(to, std::size_t(bytes));
         }
     }
-    if (sum.Value() != header.Checksum)
+    if (sum.Value() != checksum)
         return nullptr;
     return piece;
 }

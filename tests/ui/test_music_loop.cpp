@@ -104,6 +104,8 @@ private slots:
         InitializeTestApplication();
         if (TFluidSynthPlayer::SoundFontPath().isEmpty() || !fluid::Library())
             QSKIP("FluidSynth or a General MIDI soundfont is missing");
+        // Copies live in memory only: each player here renders its own.
+        TFluidSynthPlayer::SetCopyFolder(QString());
     }
 
     void copyMixesScaledAndBounded()
@@ -231,11 +233,14 @@ private slots:
         player->Close();
         QVERIFY(!player->IsPlaying());
         QCOMPARE(pull(3), 0.0);
-        // Reopened, the piece starts from the synthesiser; its copy is kept.
+        // Reopened (the music turned off and on), the piece plays from its
+        // copy from the start, first pass included.
         QVERIFY(player->Open(MainMid()));
         QVERIFY(player->HasRepeatCopy());
         QVERIFY(player->Play());
+        QVERIFY(player->PlaysFromCopy());
         QVERIFY(pull(5) > 0);
+        QCOMPARE(player->SynthesisedFrames(), 0);
         // Another file, even with the same notes, needs a copy of its own.
         QTemporaryDir folder;
         const QString other = folder.filePath(QStringLiteral("other.mid"));
@@ -243,6 +248,7 @@ private slots:
         QVERIFY(player->Open(other));
         QVERIFY(!player->HasRepeatCopy());
         QVERIFY(player->Play());
+        QVERIFY(!player->PlaysFromCopy());
         QVERIFY(pull(5) > 0);
         player->Close();
     }
