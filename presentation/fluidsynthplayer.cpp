@@ -554,7 +554,8 @@ QString TFluidSynthPlayer::CopyKey() const
 
 void TFluidSynthPlayer::StartCopyWorker()
 {
-    if (!RepeatCopies || !RenderFile.isEmpty() || HasRepeatCopy() || CopyWorker.joinable())
+    // FluidSynth's own drivers take the sound from the synthesiser: no copy to make.
+    if (!RepeatCopies || !RenderFile.isEmpty() || !HasOwnOutput() || HasRepeatCopy() || CopyWorker.joinable())
         return;
     CancelCopy = false;
     CopyPlayStarted = false;
