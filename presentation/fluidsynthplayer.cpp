@@ -245,7 +245,7 @@ bool TFluidSynthPlayer::Open(const QString& fileName)
         CopyFor.clear();
     }
     if (CopyWorkerFor != CopyKey())
-        StopCopyWorker();
+        StopCopyWorker(true);
     if (!FinishPreparing())
         return false;
     if (SynthUsed && !RenewSynth())
@@ -558,6 +558,7 @@ void TFluidSynthPlayer::StartCopyWorker()
     if (!RepeatCopies || !RenderFile.isEmpty() || !HasOwnOutput() || HasRepeatCopy() || CopyWorker.joinable())
         return;
     CancelCopy = false;
+    CancelKeeping = false;
     CopyPlayStarted = false;
     CopyWorkerFor = CopyKey();
     const QString keptFile = CopyFile(FileName);
@@ -595,7 +596,7 @@ void TFluidSynthPlayer::StartCopyWorker()
         deliver(piece, false);
         // Failing to keep it costs only a rendering in the next run.
         if (!keptFile.isEmpty())
-            piece->Save(keptFile, fileKey);
+            piece->Save(keptFile, fileKey, CancelKeeping);
     });
 }
 
@@ -615,13 +616,14 @@ void TFluidSynthPlayer::CopyArrived(const std::shared_ptr<const TRenderedPiece>&
     }
 }
 
-void TFluidSynthPlayer::StopCopyWorker()
+void TFluidSynthPlayer::StopCopyWorker(bool keeping)
 {
     if (!CopyWorker.joinable())
         return;
     {
         std::lock_guard<std::mutex> lock(CopyMutex);
         CancelCopy = true;
+        CancelKeeping = keeping;
     }
     CopyWake.notify_all();
     CopyWorker.join();

@@ -97,7 +97,9 @@ private:
     bool CanUseCopy() const;
     bool HasOwnOutput() const;
     void StartCopyWorker();
-    void StopCopyWorker();
+    // Stops rendering; the copy being kept is finished unless `keeping` is
+    // stopped too (the going player keeps it, another piece need not wait).
+    void StopCopyWorker(bool keeping = false);
     void CopyArrived(const std::shared_ptr<const TRenderedPiece>& piece, const QString& key, bool fromFile);
     bool StartFirstPass();
     void PlayFromCopy(int pass);
@@ -134,6 +136,7 @@ private:
     std::thread CopyWorker;
     QString CopyWorkerFor;
     std::atomic<bool> CancelCopy{false};
+    std::atomic<bool> CancelKeeping{false};
     bool CopyPlayStarted = false; // guarded by CopyMutex
     std::mutex CopyMutex;
     std::condition_variable CopyWake;

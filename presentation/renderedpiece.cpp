@@ -285,7 +285,7 @@ void TRenderedPiece::MixInto(Pass pass, float* stereo, std::int64_t from, int fr
         Later.MixInto(stereo, std::max(first, First.Length), last, from, factor);
 }
 
-bool TRenderedPiece::Save(const QString& path, const QByteArray& key) const
+bool TRenderedPiece::Save(const QString& path, const QByteArray& key, const std::atomic<bool>& cancel) const
 {
     FileHeader header{};
     std::memcpy(header.Magic, Magic, sizeof Magic);
@@ -319,11 +319,11 @@ bool TRenderedPiece::Save(const QString& path, const QByteArray& key) const
         return false;
     bool written = file.write(reinterpret_cast<const char*>(&header), sizeof header) == qint64(sizeof header);
     for (const Samples* samples : {&First, &Later})
-        for (std::int64_t frame = 0; written && frame < samples->Length; frame += Samples::ChunkFrames) {
+        for (std::int64_t frame = 0; written && !cancel && frame < samples->Length; frame += Samples::ChunkFrames) {
             const qint64 bytes = std::min(Samples::ChunkFrames, samples->Length - frame) * FrameBytes;
             written = file.write(reinterpret_cast<const char*>(samples->At(frame)), bytes) == bytes;
         }
-    if (!written) {
+    if (!written || cancel) {
         file.cancelWriting();
         return false;
     }

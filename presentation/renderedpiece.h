@@ -51,9 +51,10 @@ public:
     void MixInto(Pass pass, float* stereo, std::int64_t from, int frames, float scale) const;
 
     // The piece as a file tagged with `key` (what the sound was made from),
-    // written in one step, or read back: null unless the file is whole,
-    // carries that key and its samples match their checksum.
-    bool Save(const QString& path, const QByteArray& key) const;
+    // written in one step (a cancelled or failed write leaves the previous
+    // file), or read back: null unless the file is whole, carries that key
+    // and its samples match their checksum.
+    bool Save(const QString& path, const QByteArray& key, const std::atomic<bool>& cancel) const;
     static std::unique_ptr<TRenderedPiece> Load(const QString& path, const QByteArray& key,
                                                 const std::atomic<bool>& cancel);
 
