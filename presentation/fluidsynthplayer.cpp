@@ -49,6 +49,8 @@ std::atomic<bool> RepeatCopies{true};
 // of the music to the live synthesiser alone.
 constexpr auto CopyStartDelay = std::chrono::seconds(2);
 
+std::atomic<int> CopyWaitMs{150};
+
 constexpr int FirstPass = 1;
 constexpr int LaterPass = 2;
 
@@ -329,7 +331,7 @@ bool TFluidSynthPlayer::Play()
         // not to synthesise what is about to be ready.
         ++Generation;
         StartPending = true;
-        QTimer::singleShot(CopyWaitMs, this, [this, generation = int(Generation)] {
+        QTimer::singleShot(CopyWaitMs.load(), this, [this, generation = int(Generation)] {
             if (StartPending && generation == Generation && !StartFirstPass())
                 Stop();
         });
@@ -522,6 +524,8 @@ bool TFluidSynthPlayer::CanUseCopy() const
 {
     return RepeatCopies && HasOwnOutput() && HasRepeatCopy() && Copy->SampleRate() == SampleRate();
 }
+
+void TFluidSynthPlayer::SetCopyWait(int ms) { CopyWaitMs = ms; }
 
 void TFluidSynthPlayer::SetCopyFolder(const QString& folder) { CopyFolderOverride() = {true, folder}; }
 

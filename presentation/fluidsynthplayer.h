@@ -68,8 +68,8 @@ public:
     // The file that keeps the copy of that piece.
     static QString CopyFile(const QString& midiFile);
     // How long a play waits for a kept copy being read before it starts the
-    // synthesiser instead.
-    static constexpr int CopyWaitMs = 150;
+    // synthesiser instead (150 ms; tests wait longer).
+    static void SetCopyWait(int ms);
     // How long after the end of a pass the rewind is assumed to come: the
     // game restarts 50 ms after the end is reported, which the output has
     // rendered up to a step ahead.

@@ -273,6 +273,60 @@ private slots:
         QVERIFY(MaxDifference(live.Samples, copied.Samples) <= Lsb);
     }
 
+    // The game plays as soon as it opens: the play waits in silence for the
+    // kept copy being read, then starts the piece from it; a stop meanwhile
+    // stays a stop.
+    void playWaitsForTheKeptCopy()
+    {
+        TFluidSynthPlayer::SetCopyFolder(CopiesFolder());
+        if (!QFileInfo::exists(TFluidSynthPlayer::CopyFile(ShortPiece)))
+            PlayUntilCopied(ShortPiece);
+        TFluidSynthPlayer::SetCopyWait(600000);
+        auto player = TFluidSynthPlayer::Pulled();
+        std::vector<TPlayCompletion> completions;
+        player->SetCompletionHandler([&](TPlayCompletion c) { completions.push_back(c); });
+        std::vector<float> block(Step * 2);
+        const auto silent = [&] {
+            player->Pull(block.data(), Step);
+            // The synthesiser's effects leave traces far below a 16-bit step.
+            return MaxDifference(block, std::vector<float>(block.size(), 0.0f)) < Lsb / 2;
+        };
+
+        QVERIFY(player->Open(ShortPiece));
+        QVERIFY(player->Play());
+        QVERIFY(player->IsPlaying());
+        QVERIFY(player->ReadsKeptCopy());
+        player->Stop();
+        QCOMPARE(completions, std::vector<TPlayCompletion>{TPlayCompletion::Aborted});
+        QTRY_VERIFY_WITH_TIMEOUT(!player->ReadsKeptCopy(), 60000);
+        QVERIFY(!player->IsPlaying());
+        QVERIFY(!player->PlaysFromCopy());
+        QVERIFY(silent());
+
+        player = TFluidSynthPlayer::Pulled();
+        completions.clear();
+        player->SetCompletionHandler([&](TPlayCompletion c) { completions.push_back(c); });
+        QVERIFY(player->Open(ShortPiece));
+        QVERIFY(player->Play());
+        QVERIFY(!player->PlaysFromCopy());
+        QVERIFY(silent());
+        QTRY_VERIFY_WITH_TIMEOUT(player->PlaysFromCopy(), 60000);
+        FirstPass copied;
+        for (long step = 0; completions.empty() && step < 60L * 44100 / Step; ++step) {
+            player->Pull(block.data(), Step);
+            copied.Samples.insert(copied.Samples.end(), block.begin(), block.end());
+            QCoreApplication::processEvents();
+            if (!completions.empty())
+                copied.EndStep = step;
+        }
+        QCOMPARE(completions.back(), TPlayCompletion::Finished);
+        QCOMPARE(player->SynthesisedFrames(), 0);
+        const FirstPass live = LiveFirstPass(ShortPiece);
+        QCOMPARE(copied.EndStep, live.EndStep);
+        QVERIFY(MaxDifference(live.Samples, copied.Samples) <= Lsb);
+        TFluidSynthPlayer::SetCopyWait(150);
+    }
+
     // Where nothing can be kept (the folder's place holds a file, or the
     // copy's place a folder), the piece plays on and its copy serves this run.
     void unwritableFolderKeepsTheCopyInMemory_data()
