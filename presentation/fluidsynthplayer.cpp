@@ -569,9 +569,6 @@ void TFluidSynthPlayer::StartCopyWorker()
     CopyReading = !keptFile.isEmpty() && ExaminePath(keptFile) == FileKind::Regular;
     CopyWorker = std::thread([this, file = FileName, key = CopyWorkerFor, keptFile, reading = CopyReading,
                               fluid = Fluid, soundFont = SoundFontPath()] {
-#ifdef __linux__
-        LowerThisThreadPriority();
-#endif
         const auto deliver = [this, key](std::shared_ptr<const TRenderedPiece> piece, bool fromFile) {
             QMetaObject::invokeMethod(
                 this, [this, piece, key, fromFile] { CopyArrived(piece, key, fromFile); }, Qt::QueuedConnection);
@@ -588,6 +585,10 @@ void TFluidSynthPlayer::StartCopyWorker()
         deliver(piece, true);
         if (piece)
             return;
+        // The reading above holds up the first sound; rendering and keeping wait for anything else.
+#ifdef __linux__
+        LowerThisThreadPriority();
+#endif
         {
             std::unique_lock<std::mutex> lock(CopyMutex);
             CopyWake.wait(lock, [this] { return CancelCopy || CopyPlayStarted; });
