@@ -145,7 +145,7 @@ int main(int argc, char* argv[])
             const Way way = order[round % 6];
             TFluidSynthPlayer::SetRepeatCopies(way != Live);
             // A first run finds no copy kept.
-            TFluidSynthPlayer::SetCopyFolder(way == Kept ? kept : folders.filePath(QStringLiteral("round%1").arg(round)));
+            TFluidSynthPlayer::SetCopyFolder(way == Kept ? kept : folders.filePath(QStringLiteral("%1-round%2").arg(server.Name()).arg(round)));
             const int renderings = TRenderedPiece::Renderings();
             CreateGameWindows();
             Form1->show();
