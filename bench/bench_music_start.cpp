@@ -210,6 +210,7 @@ int main(int argc, char* argv[])
             const Trial& how = kinds[trial % 2];
             const bool withCopy = (trial / 2 + trial / 4) % 2 == 1;
             TFluidSynthPlayer::SetCopyFolder(withCopy ? kept : firstRunFolder());
+            const QString name = server.Name() + (withCopy ? QStringLiteral(", kept copy") : QStringLiteral(", synthesised"));
             CreateGameWindows();
             Form1->show();
             // The player reads the title. Frame times come from this trial's
@@ -265,46 +266,53 @@ int main(int argc, char* argv[])
             }
         std::fflush(stdout);
 
-        // The battle waits for the player while the music plays, synthesised.
-        TFluidSynthPlayer::SetCopyFolder(firstRunFolder());
-        CreateGameWindows();
-        Form1->show();
-        ProcessEventsFor(1500);
-        const std::size_t playMark = Mark(server);
-        imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
-        if (recordSeconds > 0) {
-            const int ranDry = TPulseOutput::Underflows();
-            // The window waits; only the recorder is read meanwhile.
-            QElapsedTimer recording;
-            recording.start();
-            while (recording.elapsed() < 1000 * (recordSeconds + 1)) {
-                QThread::msleep(50);
-                Mark(server);
-            }
-            const std::size_t end = Mark(server);
-            const std::size_t onset = RecordingAnalysis::Onset(server.Samples(), playMark, end);
-            const auto gaps = RecordingAnalysis::FindGaps(server.Samples(), onset, end,
-                                                          std::size_t(0.002 * PrivateSoundServer::RecordRate));
-            double load[1] = {0};
-            getloadavg(load, 1);
-            QStringList lengths;
-            for (const std::size_t frames : gaps.Lengths)
-                lengths << QString::number(frames * 1000.0 / PrivateSoundServer::RecordRate, 'f', 1);
-            std::printf("%s: %.1f s of music recorded: %d gaps, %.3f %% silent (goal < 0.5 %%; load %.2f)%s%s\n",
-                        qPrintable(server.Name()), double(end - onset) / PrivateSoundServer::RecordRate, gaps.Count,
-                        onset < end ? 100.0 * double(gaps.SilentFrames) / double(end - onset) : 100.0, load[0],
-                        lengths.isEmpty() ? "" : "; gaps of ms: ", qPrintable(lengths.join(u' ')));
-            // A gap the game's stream did not cause is the server's own.
-            std::printf("%s: the server ran out of the game's music %d times\n", qPrintable(server.Name()),
-                        TPulseOutput::Underflows() - ranDry);
-            std::fflush(stdout);
-        } else
-            ProcessEventsFor(2000);
-        server.HoldRecording(true);
-        MeasureQuiet(server.Name(), quietSeconds);
-        server.HoldRecording(false);
-        DestroyGameWindows();
-        ProcessEventsFor(300);
+        // The battle waits for the player while the music plays: synthesised
+        // (no copy is rendered meanwhile, which would take a core for a few
+        // seconds), then from the copy an earlier run kept.
+        for (const bool withCopy : {false, true}) {
+            TFluidSynthPlayer::SetRepeatCopies(withCopy);
+            TFluidSynthPlayer::SetCopyFolder(withCopy ? kept : firstRunFolder());
+            const QString name = server.Name() + (withCopy ? QStringLiteral(", kept copy") : QStringLiteral(", synthesised"));
+            CreateGameWindows();
+            Form1->show();
+            ProcessEventsFor(1500);
+            const std::size_t playMark = Mark(server);
+            imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
+            if (recordSeconds > 0) {
+                const int ranDry = TPulseOutput::Underflows();
+                // The window waits; only the recorder is read meanwhile.
+                QElapsedTimer recording;
+                recording.start();
+                while (recording.elapsed() < 1000 * (recordSeconds + 1)) {
+                    QThread::msleep(50);
+                    Mark(server);
+                }
+                const std::size_t end = Mark(server);
+                const std::size_t onset = RecordingAnalysis::Onset(server.Samples(), playMark, end);
+                const auto gaps = RecordingAnalysis::FindGaps(server.Samples(), onset, end,
+                                                              std::size_t(0.002 * PrivateSoundServer::RecordRate));
+                double load[1] = {0};
+                getloadavg(load, 1);
+                QStringList lengths;
+                for (const std::size_t frames : gaps.Lengths)
+                    lengths << QString::number(frames * 1000.0 / PrivateSoundServer::RecordRate, 'f', 1);
+                std::printf("%s: %.1f s of music recorded: %d gaps, %.3f %% silent (goal < 0.5 %%; load %.2f)%s%s\n",
+                            qPrintable(name), double(end - onset) / PrivateSoundServer::RecordRate, gaps.Count,
+                            onset < end ? 100.0 * double(gaps.SilentFrames) / double(end - onset) : 100.0, load[0],
+                            lengths.isEmpty() ? "" : "; gaps of ms: ", qPrintable(lengths.join(u' ')));
+                // A gap the game's stream did not cause is the server's own.
+                std::printf("%s: the server ran out of the game's music %d times\n", qPrintable(name),
+                            TPulseOutput::Underflows() - ranDry);
+                std::fflush(stdout);
+            } else
+                ProcessEventsFor(2000);
+            server.HoldRecording(true);
+            MeasureQuiet(name, quietSeconds);
+            server.HoldRecording(false);
+            DestroyGameWindows();
+            ProcessEventsFor(300);
+        }
+        TFluidSynthPlayer::SetRepeatCopies(true);
     }
     return 0;
 }
