@@ -4,7 +4,8 @@
 // up for a second. The player is prepared as the game prepares it: when
 // ﾌｧｲﾙ is opened, half a second before the campaign starts (a quick
 // player), or only when 創業 is chosen and answered at once (the worst
-// case). A recorded frame's time is taken from the steadiest arrivals of the
+// case); each with no copy of the music kept (a first run) and with the
+// copy kept by an earlier run. A recorded frame's time is taken from the steadiest arrivals of the
 // recording, so the recorder's own delay (a few ms) counts against the game.
 // Then the music recorded for a while (the dropouts: run it beside a load
 // to see them), and, while the music plays and the game waits, the
@@ -17,6 +18,7 @@
 #include "campaign/mainwindow.h"
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
+#include "presentation/fluidsynthplayer.h"
 #include "presentation/imgfrm.h"
 #include "presentation/pulseoutput_linux.h"
 #include "privatesoundserver.h"
@@ -28,6 +30,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -182,6 +185,19 @@ int main(int argc, char* argv[])
     const int recordSeconds = argc > 3 ? std::max(0, std::atoi(argv[3])) : 0;
     const int recorderMs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 20;
     const Trial kinds[] = {{"ﾌｧｲﾙ opened 0.5 s before", 500}, {"prepared at 創業, answered at once", -1}};
+    // The copy a first run keeps, for the trials of later runs.
+    QTemporaryDir folders;
+    const QString kept = folders.filePath(QStringLiteral("kept"));
+    TFluidSynthPlayer::SetCopyFolder(kept);
+    {
+        auto player = TFluidSynthPlayer::Pulled();
+        if (player->Open(QStringLiteral(KORVANTIS_RESOURCES "/main.mid")) && player->Play())
+            while (!player->HasRepeatCopy())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const char* const copyNames[] = {"no copy kept", "copy kept"};
+    int folderCount = 0;
+    const auto firstRunFolder = [&] { return folders.filePath(QStringLiteral("empty%1").arg(++folderCount)); };
     for (const auto kind : {PrivateSoundServer::Kind::PipeWire, PrivateSoundServer::Kind::PulseAudio}) {
         PrivateSoundServer server(kind);
         QString error;
@@ -189,9 +205,12 @@ int main(int argc, char* argv[])
             std::printf("%s: %s\n", qPrintable(server.Name()), qPrintable(error));
             continue;
         }
-        std::map<const Trial*, std::vector<double>> latencies;
-        for (int trial = 0; trial < 2 * trials; ++trial) {
+        std::map<std::pair<const Trial*, bool>, std::vector<double>> latencies;
+        for (int trial = 0; trial < 4 * trials; ++trial) {
             const Trial& how = kinds[trial % 2];
+            const bool withCopy = (trial / 2 + trial / 4) % 2 == 1;
+            TFluidSynthPlayer::SetCopyFolder(withCopy ? kept : firstRunFolder());
+            const QString name = server.Name() + (withCopy ? QStringLiteral(", kept copy") : QStringLiteral(", synthesised"));
             CreateGameWindows();
             Form1->show();
             // The player reads the title. Frame times come from this trial's
@@ -227,61 +246,73 @@ int main(int argc, char* argv[])
                 Mark(server);
             }
             const double ms = FrameMs(onset) - playMs;
-            std::printf("%s, %s: PlayMusic returned after %.0f ms, first sound %s\n", qPrintable(server.Name()), how.Name,
-                        callMs, heard ? qPrintable(QStringLiteral("after %1 ms").arg(ms, 0, 'f', 0)) : "never (5 s)");
-            latencies[&how].push_back(heard ? ms : 5000);
+            std::printf("%s, %s, %s: PlayMusic returned after %.0f ms, first sound %s\n", qPrintable(server.Name()),
+                        how.Name, copyNames[withCopy], callMs,
+                        heard ? qPrintable(QStringLiteral("after %1 ms").arg(ms, 0, 'f', 0)) : "never (5 s)");
+            latencies[{&how, withCopy}].push_back(heard ? ms : 5000);
             DestroyGameWindows();
             ProcessEventsFor(500);
         }
         double load[1] = {0};
         getloadavg(load, 1);
-        for (const Trial& how : kinds) {
-            std::vector<double>& values = latencies[&how];
-            std::sort(values.begin(), values.end());
-            std::printf("%s, %s: median music start %.0f ms, slowest %.0f ms, over %d trials (goal <= 300 ms; load %.2f)\n",
-                        qPrintable(server.Name()), how.Name, values[values.size() / 2], values.back(), trials, load[0]);
-        }
+        for (const bool withCopy : {false, true})
+            for (const Trial& how : kinds) {
+                std::vector<double>& values = latencies[{&how, withCopy}];
+                std::sort(values.begin(), values.end());
+                std::printf("%s, %s, %s: median music start %.0f ms, slowest %.0f ms, over %d trials (goal <= 300 ms; "
+                            "load %.2f)\n",
+                            qPrintable(server.Name()), how.Name, copyNames[withCopy], values[values.size() / 2],
+                            values.back(), trials, load[0]);
+            }
         std::fflush(stdout);
 
-        // The battle waits for the player while the music plays.
-        CreateGameWindows();
-        Form1->show();
-        ProcessEventsFor(1500);
-        const std::size_t playMark = Mark(server);
-        imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
-        if (recordSeconds > 0) {
-            const int ranDry = TPulseOutput::Underflows();
-            // The window waits; only the recorder is read meanwhile.
-            QElapsedTimer recording;
-            recording.start();
-            while (recording.elapsed() < 1000 * (recordSeconds + 1)) {
-                QThread::msleep(50);
-                Mark(server);
-            }
-            const std::size_t end = Mark(server);
-            const std::size_t onset = RecordingAnalysis::Onset(server.Samples(), playMark, end);
-            const auto gaps = RecordingAnalysis::FindGaps(server.Samples(), onset, end,
-                                                          std::size_t(0.002 * PrivateSoundServer::RecordRate));
-            double load[1] = {0};
-            getloadavg(load, 1);
-            QStringList lengths;
-            for (const std::size_t frames : gaps.Lengths)
-                lengths << QString::number(frames * 1000.0 / PrivateSoundServer::RecordRate, 'f', 1);
-            std::printf("%s: %.1f s of music recorded: %d gaps, %.3f %% silent (goal < 0.5 %%; load %.2f)%s%s\n",
-                        qPrintable(server.Name()), double(end - onset) / PrivateSoundServer::RecordRate, gaps.Count,
-                        onset < end ? 100.0 * double(gaps.SilentFrames) / double(end - onset) : 100.0, load[0],
-                        lengths.isEmpty() ? "" : "; gaps of ms: ", qPrintable(lengths.join(u' ')));
-            // A gap the game's stream did not cause is the server's own.
-            std::printf("%s: the server ran out of the game's music %d times\n", qPrintable(server.Name()),
-                        TPulseOutput::Underflows() - ranDry);
-            std::fflush(stdout);
-        } else
-            ProcessEventsFor(2000);
-        server.HoldRecording(true);
-        MeasureQuiet(server.Name(), quietSeconds);
-        server.HoldRecording(false);
-        DestroyGameWindows();
-        ProcessEventsFor(300);
+        // The battle waits for the player while the music plays: synthesised
+        // (no copy is rendered meanwhile, which would take a core for a few
+        // seconds), then from the copy an earlier run kept.
+        for (const bool withCopy : {false, true}) {
+            TFluidSynthPlayer::SetRepeatCopies(withCopy);
+            TFluidSynthPlayer::SetCopyFolder(withCopy ? kept : firstRunFolder());
+            const QString name = server.Name() + (withCopy ? QStringLiteral(", kept copy") : QStringLiteral(", synthesised"));
+            CreateGameWindows();
+            Form1->show();
+            ProcessEventsFor(1500);
+            const std::size_t playMark = Mark(server);
+            imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
+            if (recordSeconds > 0) {
+                const int ranDry = TPulseOutput::Underflows();
+                // The window waits; only the recorder is read meanwhile.
+                QElapsedTimer recording;
+                recording.start();
+                while (recording.elapsed() < 1000 * (recordSeconds + 1)) {
+                    QThread::msleep(50);
+                    Mark(server);
+                }
+                const std::size_t end = Mark(server);
+                const std::size_t onset = RecordingAnalysis::Onset(server.Samples(), playMark, end);
+                const auto gaps = RecordingAnalysis::FindGaps(server.Samples(), onset, end,
+                                                              std::size_t(0.002 * PrivateSoundServer::RecordRate));
+                double load[1] = {0};
+                getloadavg(load, 1);
+                QStringList lengths;
+                for (const std::size_t frames : gaps.Lengths)
+                    lengths << QString::number(frames * 1000.0 / PrivateSoundServer::RecordRate, 'f', 1);
+                std::printf("%s: %.1f s of music recorded: %d gaps, %.3f %% silent (goal < 0.5 %%; load %.2f)%s%s\n",
+                            qPrintable(name), double(end - onset) / PrivateSoundServer::RecordRate, gaps.Count,
+                            onset < end ? 100.0 * double(gaps.SilentFrames) / double(end - onset) : 100.0, load[0],
+                            lengths.isEmpty() ? "" : "; gaps of ms: ", qPrintable(lengths.join(u' ')));
+                // A gap the game's stream did not cause is the server's own.
+                std::printf("%s: the server ran out of the game's music %d times\n", qPrintable(name),
+                            TPulseOutput::Underflows() - ranDry);
+                std::fflush(stdout);
+            } else
+                ProcessEventsFor(2000);
+            server.HoldRecording(true);
+            MeasureQuiet(name, quietSeconds);
+            server.HoldRecording(false);
+            DestroyGameWindows();
+            ProcessEventsFor(300);
+        }
+        TFluidSynthPlayer::SetRepeatCopies(true);
     }
     return 0;
 }

@@ -79,6 +79,8 @@ QString UserSettingsFolder()
 
 QString UserDataFolder() { return SystemFolder(QStandardPaths::AppDataLocation); }
 
+QString UserCacheFolder() { return SystemFolder(QStandardPaths::CacheLocation); }
+
 QString LegacySettingsFolder()
 {
     return QDir(SystemFolder(QStandardPaths::AppConfigLocation)).filePath(AppName);

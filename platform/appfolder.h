@@ -16,6 +16,8 @@ void NameApplication();
 // %APPDATA%\Korvantis). The XDG variables are honoured.
 QString UserSettingsFolder();
 QString UserDataFolder();
+// What the game may throw away and make again (~/.cache/Korvantis).
+QString UserCacheFolder();
 
 #ifdef Q_OS_WIN
 // For tests only: folders that stand in for the user's roaming and local

@@ -36,6 +36,7 @@ bool ResolveAll(QLibrary& library, Api& api)
     // Every lookup runs, so that one missing function leaves no half-filled table in use.
     bool ok = true;
     ok &= ResolveFunction(library, "fluid_set_log_function", api.set_log_function);
+    ok &= ResolveFunction(library, "fluid_version_str", api.version_str);
     ok &= ResolveFunction(library, "new_fluid_settings", api.new_settings);
     ok &= ResolveFunction(library, "delete_fluid_settings", api.delete_settings);
     ok &= ResolveFunction(library, "fluid_settings_setstr", api.settings_setstr);
@@ -58,6 +59,7 @@ bool ResolveAll(QLibrary& library, Api& api)
     ok &= ResolveFunction(library, "new_fluid_player", api.new_player);
     ok &= ResolveFunction(library, "delete_fluid_player", api.delete_player);
     ok &= ResolveFunction(library, "fluid_player_add", api.player_add);
+    ok &= ResolveFunction(library, "fluid_player_add_mem", api.player_add_mem);
     ok &= ResolveFunction(library, "fluid_player_set_tick_callback", api.player_set_tick_callback);
     ok &= ResolveFunction(library, "fluid_player_play", api.player_play);
     ok &= ResolveFunction(library, "fluid_player_stop", api.player_stop);
@@ -108,6 +110,34 @@ void ConfigureSynth(const Api& api, settings_t* settings)
     api.settings_setnum(settings, "synth.gain", 0.5);
     // One render core: music this simple needs no helper threads.
     api.settings_setint(settings, "synth.cpu-cores", 1);
+}
+
+QByteArray DescribeSynth(const Api& api, settings_t* settings)
+{
+    static const char* const Numbers[] = {
+        "synth.sample-rate",    "synth.gain",          "synth.reverb.room-size", "synth.reverb.damp",
+        "synth.reverb.width",   "synth.reverb.level",  "synth.chorus.level",     "synth.chorus.speed",
+        "synth.chorus.depth",   "synth.overflow.age",  "synth.overflow.important", "synth.overflow.percussion",
+        "synth.overflow.released", "synth.overflow.sustained", "synth.overflow.volume",
+    };
+    static const char* const Integers[] = {
+        "synth.cpu-cores",     "synth.polyphony",     "synth.midi-channels", "synth.audio-channels",
+        "synth.audio-groups",  "synth.effects-channels", "synth.effects-groups", "synth.reverb.active",
+        "synth.chorus.active", "synth.chorus.nr",     "synth.min-note-length", "synth.device-id",
+        "synth.lock-memory",   "synth.dynamic-sample-loading", "player.reset-synth",
+    };
+    QByteArray text = QByteArray("fluidsynth ") + api.version_str() + '\n';
+    for (const char* name : Numbers) {
+        double value = 0;
+        const bool known = api.settings_getnum(settings, name, &value) == Ok;
+        text += QByteArray(name) + ' ' + (known ? QByteArray::number(value, 'g', 17) : QByteArray("-")) + '\n';
+    }
+    for (const char* name : Integers) {
+        int value = 0;
+        const bool known = api.settings_getint(settings, name, &value) == Ok;
+        text += QByteArray(name) + ' ' + (known ? QByteArray::number(value) : QByteArray("-")) + '\n';
+    }
+    return text;
 }
 
 const Api* Library()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <cstddef>
+
 // The few FluidSynth functions the music player uses, looked up in its
 // shared library when music is first needed. The game neither links the
 // library nor needs its headers: where it is absent, the game is silent.
@@ -22,6 +25,7 @@ using TickFunction = int (*)(void* data, int tick);
 
 struct Api {
     LogFunction (*set_log_function)(int level, LogFunction function, void* data);
+    char* (*version_str)();
 
     settings_t* (*new_settings)();
     void (*delete_settings)(settings_t*);
@@ -49,6 +53,7 @@ struct Api {
     player_t* (*new_player)(synth_t*);
     void (*delete_player)(player_t*);
     int (*player_add)(player_t*, const char* midiFile);
+    int (*player_add_mem)(player_t*, const void* buffer, size_t bytes);
     int (*player_set_tick_callback)(player_t*, TickFunction, void* data);
     int (*player_play)(player_t*);
     int (*player_stop)(player_t*);
@@ -59,6 +64,8 @@ struct Api {
 
 // The settings every synthesiser of the game's music is made with.
 void ConfigureSynth(const Api& api, settings_t* settings);
+// The settings that shape the sound, as text, with the library's version.
+QByteArray DescribeSynth(const Api& api, settings_t* settings);
 
 // Loads the library once, from any thread; null when it or any of the
 // functions is missing. Its own messages (and ALSA's) are silenced.

@@ -5,11 +5,16 @@
 #include "presentation/realtimepriority_linux.h"
 #endif
 
+#include "platform/appfolder.h"
+#include "platform/safefile.h"
 #include "presentation/renderedpiece.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -43,6 +48,43 @@ std::atomic<bool> RepeatCopies{true};
 // The copy waits this long after the first pass starts, leaving the start
 // of the music to the live synthesiser alone.
 constexpr auto CopyStartDelay = std::chrono::seconds(2);
+
+std::atomic<int> CopyWaitMs{150};
+
+constexpr int FirstPass = 1;
+constexpr int LaterPass = 2;
+
+TRenderedPiece::Pass PassOf(int pass) { return pass == FirstPass ? TRenderedPiece::Pass::First : TRenderedPiece::Pass::Later; }
+
+struct CopyFolderSetting {
+    bool Set = false;
+    QString Folder;
+};
+
+CopyFolderSetting& CopyFolderOverride()
+{
+    static CopyFolderSetting setting;
+    return setting;
+}
+
+// Everything that shapes the rendered sound: a copy made from anything else
+// is not used.
+QByteArray CopyFileKey(const fluid::Api& fluid, const QString& soundFont, const QByteArray& midi)
+{
+    QByteArray key = "rendered piece\nmidi " + QCryptographicHash::hash(midi, QCryptographicHash::Sha256).toHex() + '\n';
+    const QFileInfo font(soundFont);
+    key += "soundfont " + font.absoluteFilePath().toUtf8() + ' ' + QByteArray::number(font.size()) + ' '
+           + QByteArray::number(font.lastModified().toMSecsSinceEpoch()) + '\n';
+    key += "rewind " + QByteArray::number(TFluidSynthPlayer::RewindDelayFrames) + " gain "
+           + QByteArray::number(TRenderedPiece::ReferenceGain) + '\n';
+    if (fluid::settings_t* settings = fluid.new_settings()) {
+        fluid::ConfigureSynth(fluid, settings);
+        fluid.settings_setnum(settings, "synth.gain", TRenderedPiece::ReferenceGain);
+        key += fluid::DescribeSynth(fluid, settings);
+        fluid.delete_settings(settings);
+    }
+    return key;
+}
 
 } // namespace
 
@@ -201,10 +243,11 @@ bool TFluidSynthPlayer::Open(const QString& fileName)
     FileName = fileName;
     // Another piece, or this one changed: its copy is of no more use.
     if (CopyFor != CopyKey()) {
-        StopCopyWorker();
         Copy.reset();
         CopyFor.clear();
     }
+    if (CopyWorkerFor != CopyKey())
+        StopCopyWorker(true);
     if (!FinishPreparing())
         return false;
     if (SynthUsed && !RenewSynth())
@@ -212,11 +255,14 @@ bool TFluidSynthPlayer::Open(const QString& fileName)
     SynthUsed = true;
     Fluid->synth_set_gain(Synth, float(Gain));
     FileName = fileName;
+    LiveStarted = false;
+    LiveFrames = 0;
     // FluidSynth wants its output created after the player and deleted first.
     if (!StartPlayer() || !StartOutput()) {
         Close();
         return false;
     }
+    StartCopyWorker();
     return true;
 }
 
@@ -275,25 +321,30 @@ bool TFluidSynthPlayer::Play()
     if (EndReached && (CopyInUse || CanUseCopy())) {
         // The next pass comes from the copy, which starts with what the
         // synthesiser would still ring of this one; the synthesiser rests.
-        CopyRestart = true;
-        CopyPaused = false;
-        if (!CopyInUse)
-            CopyInUse = Copy.get();
-        PastStart = false;
-        EndReached = false;
-        ++Generation;
+        PlayFromCopy(LaterPass);
     } else if (CopyInUse) {
         // Stopped on the copy: it goes on where it stopped.
         ++Generation;
         CopyPaused = false;
-    } else {
-        if (EndReached && !Rewind())
-            return false;
+    } else if (!LiveStarted && !EndReached && CopyReading && RepeatCopies && HasOwnOutput()) {
+        // A kept copy is being read: the play waits for it a moment, so as
+        // not to synthesise what is about to be ready.
         ++Generation;
-        if (Fluid->player_play(Player) != fluid::Ok)
+        StartPending = true;
+        QTimer::singleShot(CopyWaitMs.load(), this, [this, generation = int(Generation)] {
+            if (StartPending && generation == Generation && !StartFirstPass())
+                Stop();
+        });
+    } else {
+        ++Generation;
+        if (!StartFirstPass())
             return false;
-        StartCopyWorker();
     }
+    {
+        std::lock_guard<std::mutex> lock(CopyMutex);
+        CopyPlayStarted = true;
+    }
+    CopyWake.notify_all();
 #ifdef __linux__
     // The server holds a fifth of a second of silence rendered before the
     // play; without it the piece starts at once.
@@ -304,6 +355,42 @@ bool TFluidSynthPlayer::Play()
     return true;
 }
 
+void TFluidSynthPlayer::PlayFromCopy(int pass)
+{
+    CopyStart = pass;
+    CopyPaused = false;
+    if (!CopyInUse)
+        CopyInUse = Copy.get();
+    PastStart = false;
+    EndReached = false;
+    ++Generation;
+}
+
+// The first pass of the open piece, or what follows where the synthesiser
+// played it: from the copy while the synthesiser has not started, else live.
+bool TFluidSynthPlayer::StartFirstPass()
+{
+    const bool pending = StartPending;
+    StartPending = false;
+    if (!LiveStarted && !EndReached && CanUseCopy()) {
+        const int generation = Generation;
+        PlayFromCopy(FirstPass);
+        Generation = generation;
+    } else {
+        if (EndReached && !Rewind())
+            return false;
+        LiveStarted = true;
+        if (Fluid->player_play(Player) != fluid::Ok)
+            return false;
+    }
+#ifdef __linux__
+    // What the server took while the play waited is silence.
+    if (pending && Pulse)
+        Pulse->Flush();
+#endif
+    return true;
+}
+
 bool TFluidSynthPlayer::IsPlaying() const { return Player && Playing && !EndReached; }
 
 void TFluidSynthPlayer::Stop()
@@ -311,6 +398,7 @@ void TFluidSynthPlayer::Stop()
     if (!Player)
         return;
     const bool wasPlaying = IsPlaying();
+    StartPending = false;
     CopyPaused = true;
     Fluid->player_stop(Player);
     Fluid->synth_all_sounds_off(Synth, -1);
@@ -338,6 +426,7 @@ void TFluidSynthPlayer::Close()
     Playing = false;
     EndReached = false;
     CopyPaused = false;
+    LiveStarted = false;
 }
 
 int TFluidSynthPlayer::RenderFrames(int frames)
@@ -389,16 +478,21 @@ void TFluidSynthPlayer::Render(float* samples, int frames)
     const TRenderedPiece* copy = CopyInUse;
     if (!copy) {
         Fluid->synth_write_float(Synth, frames, samples, 0, 2, samples, 1, 2);
+        if (LiveStarted)
+            LiveFrames += frames;
         return;
     }
     std::fill(samples, samples + std::ptrdiff_t(frames) * 2, 0.0f);
-    if (CopyRestart.exchange(false))
+    if (const int pass = CopyStart.exchange(0)) {
         CopyPosition = 0;
-    if (CopyPaused)
+        CopyPass = pass;
+    }
+    if (CopyPaused || !CopyPass)
         return;
-    copy->MixInto(samples, CopyPosition, frames, float(CopyGain / TRenderedPiece::ReferenceGain));
+    const TRenderedPiece::Pass pass = PassOf(CopyPass);
+    copy->MixInto(pass, samples, CopyPosition, frames, float(CopyGain / TRenderedPiece::ReferenceGain));
     // The end is reported from the frames that reach it, as the synthesiser's ticks do.
-    const std::int64_t end = copy->EndFrame();
+    const std::int64_t end = copy->EndFrame(pass);
     if (!EndReached && CopyPosition <= end && end < CopyPosition + frames)
         ReportEnd();
     CopyPosition += frames;
@@ -417,13 +511,40 @@ void TFluidSynthPlayer::SetRepeatCopies(bool enabled) { RepeatCopies = enabled; 
 bool TFluidSynthPlayer::HasRepeatCopy() const { return Copy && CopyFor == CopyKey(); }
 
 // The copy plays where the game's own output takes the sound, at its rate.
+bool TFluidSynthPlayer::HasOwnOutput() const
+{
+#ifdef __linux__
+    if (Pulse)
+        return true;
+#endif
+    return PulledOutput;
+}
+
 bool TFluidSynthPlayer::CanUseCopy() const
 {
-    bool ownOutput = PulledOutput;
-#ifdef __linux__
-    ownOutput = ownOutput || Pulse;
-#endif
-    return RepeatCopies && ownOutput && HasRepeatCopy() && Copy->SampleRate() == SampleRate();
+    return RepeatCopies && HasOwnOutput() && HasRepeatCopy() && Copy->SampleRate() == SampleRate();
+}
+
+void TFluidSynthPlayer::SetCopyWait(int ms) { CopyWaitMs = ms; }
+
+void TFluidSynthPlayer::SetCopyFolder(const QString& folder) { CopyFolderOverride() = {true, folder}; }
+
+QString TFluidSynthPlayer::CopyFolder()
+{
+    const CopyFolderSetting& setting = CopyFolderOverride();
+    if (setting.Set)
+        return setting.Folder;
+    const QString cache = UserCacheFolder();
+    return cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("music"));
+}
+
+// One file a piece name: a changed piece replaces its copy.
+QString TFluidSynthPlayer::CopyFile(const QString& midiFile)
+{
+    const QString folder = CopyFolder();
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(QFileInfo(midiFile).fileName() + QStringLiteral(".rendered"));
 }
 
 QString TFluidSynthPlayer::CopyKey() const
@@ -437,43 +558,82 @@ QString TFluidSynthPlayer::CopyKey() const
 
 void TFluidSynthPlayer::StartCopyWorker()
 {
-    if (!RepeatCopies || !RenderFile.isEmpty() || HasRepeatCopy() || CopyWorker.joinable())
+    // FluidSynth's own drivers take the sound from the synthesiser: no copy to make.
+    if (!RepeatCopies || !RenderFile.isEmpty() || !HasOwnOutput() || HasRepeatCopy() || CopyWorker.joinable())
         return;
     CancelCopy = false;
-    CopyWorker = std::thread([this, file = FileName, key = CopyKey(), fluid = Fluid, soundFont = SoundFontPath()] {
+    CancelKeeping = false;
+    CopyPlayStarted = false;
+    CopyWorkerFor = CopyKey();
+    const QString keptFile = CopyFile(FileName);
+    CopyReading = !keptFile.isEmpty() && ExaminePath(keptFile) == FileKind::Regular;
+    CopyWorker = std::thread([this, file = FileName, key = CopyWorkerFor, keptFile, reading = CopyReading,
+                              fluid = Fluid, soundFont = SoundFontPath()] {
+        const auto deliver = [this, key](std::shared_ptr<const TRenderedPiece> piece, bool fromFile) {
+            QMetaObject::invokeMethod(
+                this, [this, piece, key, fromFile] { CopyArrived(piece, key, fromFile); }, Qt::QueuedConnection);
+        };
+        const std::optional<QByteArray> midi = ReadRegularFile(file, MaxMusicFileBytes);
+        if (!midi || midi->size() > MaxMusicFileBytes) {
+            deliver(nullptr, true);
+            return;
+        }
+        const QByteArray fileKey = CopyFileKey(*fluid, soundFont, *midi);
+        std::shared_ptr<const TRenderedPiece> piece;
+        if (reading)
+            piece = TRenderedPiece::Load(keptFile, fileKey, CancelCopy);
+        deliver(piece, true);
+        if (piece)
+            return;
+        // The reading above holds up the first sound; rendering and keeping wait for anything else.
 #ifdef __linux__
         LowerThisThreadPriority();
 #endif
         {
             std::unique_lock<std::mutex> lock(CopyMutex);
+            CopyWake.wait(lock, [this] { return CancelCopy || CopyPlayStarted; });
             if (CopyWake.wait_for(lock, CopyStartDelay, [this] { return bool(CancelCopy); }))
                 return;
         }
-        std::shared_ptr<const TRenderedPiece> piece
-            = TRenderedPiece::Render(*fluid, soundFont, file, RewindDelayFrames, CancelCopy);
-        if (piece)
-            QMetaObject::invokeMethod(
-                this,
-                [this, piece, key] {
-                    if (key == CopyKey()) {
-                        Copy = piece;
-                        CopyFor = key;
-                    }
-                },
-                Qt::QueuedConnection);
+        piece = TRenderedPiece::Render(*fluid, soundFont, *midi, RewindDelayFrames, CancelCopy);
+        if (!piece)
+            return;
+        deliver(piece, false);
+        // Failing to keep it costs only a rendering in the next run.
+        if (!keptFile.isEmpty())
+            piece->Save(keptFile, fileKey, CancelKeeping);
     });
 }
 
-void TFluidSynthPlayer::StopCopyWorker()
+void TFluidSynthPlayer::CopyArrived(const std::shared_ptr<const TRenderedPiece>& piece, const QString& key,
+                                    bool fromFile)
+{
+    if (key != CopyWorkerFor)
+        return;
+    if (piece && key == CopyKey()) {
+        Copy = piece;
+        CopyFor = key;
+    }
+    if (fromFile) {
+        CopyReading = false;
+        if (StartPending && !StartFirstPass())
+            Stop();
+    }
+}
+
+void TFluidSynthPlayer::StopCopyWorker(bool keeping)
 {
     if (!CopyWorker.joinable())
         return;
     {
         std::lock_guard<std::mutex> lock(CopyMutex);
         CancelCopy = true;
+        CancelKeeping = keeping;
     }
     CopyWake.notify_all();
     CopyWorker.join();
+    CopyWorkerFor.clear();
+    CopyReading = false;
 }
 
 void TFluidSynthPlayer::PieceEnded(int generation)

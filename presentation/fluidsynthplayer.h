@@ -22,8 +22,10 @@ class TPulseOutput;
 // or else by the first Open. Without the library, a soundfont or an audio
 // device Open fails at once and quietly.
 // While the first pass plays, a worker of low priority renders the piece's
-// later passes once; they then play from that copy instead of the
-// synthesiser, which saves nearly all the cost of a repeated piece.
+// first and later passes once; they then play from that copy instead of the
+// synthesiser, which saves nearly all the cost of the music. The copy is
+// kept in the user's cache folder, so that later runs play from it from the
+// start.
 class TFluidSynthPlayer : public QObject, public TMusicPlayer {
     Q_OBJECT
 public:
@@ -50,10 +52,24 @@ public:
     // Pulled players only: the next frames of interleaved stereo.
     void Pull(float* samples, int frames);
 
-    // Whether later passes may come from a rendered copy (on by default),
-    // and whether the copy of the open piece is ready.
+    // Whether passes may come from a rendered copy (on by default), whether
+    // the copy of the open piece is ready, and whether it plays now.
     static void SetRepeatCopies(bool enabled);
     bool HasRepeatCopy() const;
+    bool PlaysFromCopy() const { return CopyInUse != nullptr; }
+    // Whether a kept copy of the open piece is still being read.
+    bool ReadsKeptCopy() const { return CopyReading; }
+    // Frames the synthesiser has played of the open piece (for tests and tools).
+    std::int64_t SynthesisedFrames() const { return LiveFrames; }
+    // Where rendered copies are kept between runs; empty: nowhere. Tests
+    // point it elsewhere.
+    static void SetCopyFolder(const QString& folder);
+    static QString CopyFolder();
+    // The file that keeps the copy of that piece.
+    static QString CopyFile(const QString& midiFile);
+    // How long a play waits for a kept copy being read before it starts the
+    // synthesiser instead (150 ms; tests wait longer).
+    static void SetCopyWait(int ms);
     // How long after the end of a pass the rewind is assumed to come: the
     // game restarts 50 ms after the end is reported, which the output has
     // rendered up to a step ahead.
@@ -79,8 +95,14 @@ private:
     void Render(float* samples, int frames);
     void ReportEnd();
     bool CanUseCopy() const;
+    bool HasOwnOutput() const;
     void StartCopyWorker();
-    void StopCopyWorker();
+    // Stops rendering; the copy being kept is finished unless `keeping` is
+    // stopped too (the going player keeps it, another piece need not wait).
+    void StopCopyWorker(bool keeping = false);
+    void CopyArrived(const std::shared_ptr<const TRenderedPiece>& piece, const QString& key, bool fromFile);
+    bool StartFirstPass();
+    void PlayFromCopy(int pass);
     QString CopyKey() const;
 
     QString RenderFile;
@@ -106,18 +128,31 @@ private:
     std::atomic<int> Generation{0};
     bool PulledOutput = false;
 
-    // The copy of later passes, for the file named by CopyFor.
+    // The copy of the piece, for the file named by CopyFor.
     std::shared_ptr<const TRenderedPiece> Copy;
     QString CopyFor;
+    // The worker reads the kept copy or renders one, for the file named by
+    // CopyWorkerFor; it renders once a play has started.
     std::thread CopyWorker;
+    QString CopyWorkerFor;
     std::atomic<bool> CancelCopy{false};
+    std::atomic<bool> CancelKeeping{false};
+    bool CopyPlayStarted = false; // guarded by CopyMutex
     std::mutex CopyMutex;
     std::condition_variable CopyWake;
+    // A kept copy is being read; a play waits for it (StartPending).
+    bool CopyReading = false;
+    bool StartPending = false;
+    // The synthesiser's player has been started since the Open.
+    std::atomic<bool> LiveStarted{false};
+    std::atomic<std::int64_t> LiveFrames{0};
     // Shared with the rendering thread: the copy in use (null: live), a
     // pass to start at the next frames, a stop, and the loudness.
     std::atomic<const TRenderedPiece*> CopyInUse{nullptr};
-    std::atomic<bool> CopyRestart{false};
+    std::atomic<int> CopyStart{0};
     std::atomic<bool> CopyPaused{false};
     std::atomic<float> CopyGain{0.5f};
-    std::int64_t CopyPosition = 0; // the rendering thread's own
+    // The rendering thread's own.
+    std::int64_t CopyPosition = 0;
+    int CopyPass = 0;
 };

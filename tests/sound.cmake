@@ -37,3 +37,13 @@ set_tests_properties(test_music_preparation PROPERTIES
 # more on a loaded machine, so QtTest's five minutes a function are too few.
 set_property(TEST test_music_loop APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1500000")
 set_tests_properties(test_music_loop PROPERTIES TIMEOUT 1800)
+
+# The copy kept between runs: one run of the helper renders and keeps it,
+# another plays from it.
+add_executable(music_copy_player helpers/music_copy_player.cpp)
+target_link_libraries(music_copy_player PRIVATE korvantis_ui)
+add_dependencies(test_music_copy_file music_copy_player)
+target_compile_definitions(test_music_copy_file PRIVATE
+  KORVANTIS_MUSIC_COPY_PLAYER="$<TARGET_FILE:music_copy_player>")
+set_property(TEST test_music_copy_file APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1500000")
+set_tests_properties(test_music_copy_file PROPERTIES TIMEOUT 1800)

@@ -9,6 +9,7 @@
 #include "platform/language.h"
 #include "platform/random.h"
 #include "platform/settings.h"
+#include "presentation/fluidsynthplayer.h"
 
 #include <QApplication>
 #include <QFile>
@@ -45,6 +46,9 @@ void InitializeTestApplication()
     // program, never the player's, and never another test's.
     static QTemporaryDir autosaves;
     SetAutosaveFolder(autosaves.path());
+    // So do the music's rendered copies: every test program renders its own.
+    static QTemporaryDir musicCopies;
+    TFluidSynthPlayer::SetCopyFolder(musicCopies.path());
 }
 
 GameFixture::GameFixture(std::uint64_t seed, double clockSpeed)

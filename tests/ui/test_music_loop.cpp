@@ -104,6 +104,8 @@ private slots:
         InitializeTestApplication();
         if (TFluidSynthPlayer::SoundFontPath().isEmpty() || !fluid::Library())
             QSKIP("FluidSynth or a General MIDI soundfont is missing");
+        // Copies live in memory only: each player here renders its own.
+        TFluidSynthPlayer::SetCopyFolder(QString());
     }
 
     void copyMixesScaledAndBounded()
@@ -124,7 +126,7 @@ private slots:
         for (const Case c : {Case{0, 1000, 1.0f}, Case{65530, 20, 0.25f}, Case{131070, 2000, 1.58f},
                              Case{-10, 30, 1.0f}, Case{139990, 40, 1.0f}, Case{150000, 10, 1.0f}}) {
             std::vector<float> out(std::size_t(c.Frames) * 2, 0.5f);
-            piece->MixInto(out.data(), c.From, c.Frames, c.Scale);
+            piece->MixInto(TRenderedPiece::Pass::Later, out.data(), c.From, c.Frames, c.Scale);
             for (int f = 0; f < c.Frames; ++f)
                 for (int ch = 0; ch < 2; ++ch) {
                     const long frame = c.From + f;
@@ -231,11 +233,14 @@ private slots:
         player->Close();
         QVERIFY(!player->IsPlaying());
         QCOMPARE(pull(3), 0.0);
-        // Reopened, the piece starts from the synthesiser; its copy is kept.
+        // Reopened (the music turned off and on), the piece plays from its
+        // copy from the start, first pass included.
         QVERIFY(player->Open(MainMid()));
         QVERIFY(player->HasRepeatCopy());
         QVERIFY(player->Play());
+        QVERIFY(player->PlaysFromCopy());
         QVERIFY(pull(5) > 0);
+        QCOMPARE(player->SynthesisedFrames(), 0);
         // Another file, even with the same notes, needs a copy of its own.
         QTemporaryDir folder;
         const QString other = folder.filePath(QStringLiteral("other.mid"));
@@ -243,6 +248,7 @@ private slots:
         QVERIFY(player->Open(other));
         QVERIFY(!player->HasRepeatCopy());
         QVERIFY(player->Play());
+        QVERIFY(!player->PlaysFromCopy());
         QVERIFY(pull(5) > 0);
         player->Close();
     }
