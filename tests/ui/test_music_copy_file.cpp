@@ -56,6 +56,22 @@ struct FirstPass {
     long EndStep = -1;
 };
 
+// Pulls the playing piece until `ended` says its pass has finished, noting
+// the pull that reported it.
+FirstPass PullPass(TFluidSynthPlayer& player, const std::function<bool()>& ended, long seconds)
+{
+    FirstPass pass;
+    std::vector<float> block(Step * 2);
+    for (long step = 0; !ended() && step < seconds * 44100 / Step; ++step) {
+        player.Pull(block.data(), Step);
+        pass.Samples.insert(pass.Samples.end(), block.begin(), block.end());
+        QCoreApplication::processEvents();
+        if (ended())
+            pass.EndStep = step;
+    }
+    return pass;
+}
+
 // The first pass as the synthesiser plays it, up to the pull that reports its end.
 FirstPass LiveFirstPass(const QString& midi)
 {
@@ -64,16 +80,8 @@ FirstPass LiveFirstPass(const QString& midi)
     int finished = 0;
     player->SetCompletionHandler([&](TPlayCompletion c) { finished += c == TPlayCompletion::Finished; });
     FirstPass pass;
-    if (player->Open(midi) && player->Play()) {
-        std::vector<float> block(Step * 2);
-        for (long step = 0; finished == 0 && step < 200L * 44100 / Step; ++step) {
-            player->Pull(block.data(), Step);
-            pass.Samples.insert(pass.Samples.end(), block.begin(), block.end());
-            QCoreApplication::processEvents();
-            if (finished)
-                pass.EndStep = step;
-        }
-    }
+    if (player->Open(midi) && player->Play())
+        pass = PullPass(*player, [&] { return finished > 0; }, 200);
     TFluidSynthPlayer::SetRepeatCopies(true);
     return pass;
 }
@@ -256,15 +264,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!player->ReadsKeptCopy(), 60000);
         QVERIFY(player->Play());
         QVERIFY(player->PlaysFromCopy());
-        FirstPass copied;
-        std::vector<float> block(Step * 2);
-        for (long step = 0; finished == 0 && step < 60L * 44100 / Step; ++step) {
-            player->Pull(block.data(), Step);
-            copied.Samples.insert(copied.Samples.end(), block.begin(), block.end());
-            QCoreApplication::processEvents();
-            if (finished)
-                copied.EndStep = step;
-        }
+        const FirstPass copied = PullPass(*player, [&] { return finished > 0; }, 60);
         QCOMPARE(player->SynthesisedFrames(), 0);
         const FirstPass live = LiveFirstPass(ShortPiece);
         QVERIFY(live.EndStep > 0);
@@ -311,14 +311,7 @@ private slots:
         QVERIFY(!player->PlaysFromCopy());
         QVERIFY(silent());
         QTRY_VERIFY_WITH_TIMEOUT(player->PlaysFromCopy(), 60000);
-        FirstPass copied;
-        for (long step = 0; completions.empty() && step < 60L * 44100 / Step; ++step) {
-            player->Pull(block.data(), Step);
-            copied.Samples.insert(copied.Samples.end(), block.begin(), block.end());
-            QCoreApplication::processEvents();
-            if (!completions.empty())
-                copied.EndStep = step;
-        }
+        const FirstPass copied = PullPass(*player, [&] { return !completions.empty(); }, 60);
         QCOMPARE(completions.back(), TPlayCompletion::Finished);
         QCOMPARE(player->SynthesisedFrames(), 0);
         const FirstPass live = LiveFirstPass(ShortPiece);
