@@ -370,7 +370,9 @@ void TFluidSynthPlayer::PlayFromCopy(int pass)
 // played it: from the copy while the synthesiser has not started, else live.
 bool TFluidSynthPlayer::StartFirstPass()
 {
+#ifdef __linux__
     const bool pending = StartPending;
+#endif
     StartPending = false;
     if (!LiveStarted && !EndReached && CanUseCopy()) {
         const int generation = Generation;
