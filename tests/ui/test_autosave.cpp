@@ -11,6 +11,7 @@
 #include "campaign/rules/savegame.h"
 #include "campaign/startup.h"
 #include "presentation/imgfrm.h"
+#include "support/filebytes.h"
 #include "support/gamefixture.h"
 #include "support/modaldriver.h"
 #include "support/scriptedplayer.h"
@@ -51,12 +52,6 @@ private:
     QString Previous = AutosaveFolder();
     QTemporaryDir Dir;
 };
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {

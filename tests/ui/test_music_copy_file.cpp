@@ -4,6 +4,7 @@
 // replaced; a folder that cannot be written leaves the copy in memory.
 #include "presentation/fluidsynthplayer.h"
 #include "presentation/renderedpiece.h"
+#include "support/filebytes.h"
 #include "support/gamefixture.h"
 
 #include <QCryptographicHash>
@@ -94,12 +95,6 @@ float MaxDifference(const std::vector<float>& a, const std::vector<float>& b)
     return most;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool WriteAll(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -148,7 +143,7 @@ private slots:
         QCOMPARE(render.exitCode(), 0);
         QCOMPARE(render.readAllStandardOutput().trimmed(), QByteArray("renderings 1"));
         QVERIFY(QFileInfo(file).size() > 0);
-        const QByteArray kept = ReadAll(file);
+        const QByteArray kept = FileBytes(file);
 
         QProcess play;
         const QString samples = QDir(copies.path()).filePath(QStringLiteral("samples.raw"));
@@ -161,12 +156,12 @@ private slots:
         QCOMPARE(report[1], QByteArray("1")); // from the copy
         QCOMPARE(report[3], QByteArray("0")); // no frame synthesised
         QCOMPARE(report[5], QByteArray("0")); // no rendering
-        QCOMPARE(ReadAll(file), kept);
+        QCOMPARE(FileBytes(file), kept);
 
         const FirstPass live = LiveFirstPass(MainMid());
         QVERIFY(live.EndStep > 44100 / Step);
         QCOMPARE(report[7].toLong(), live.EndStep);
-        const QByteArray bytes = ReadAll(samples);
+        const QByteArray bytes = FileBytes(samples);
         std::vector<float> copied(std::size_t(bytes.size()) / sizeof(float));
         std::memcpy(copied.data(), bytes.constData(), copied.size() * sizeof(float));
         QCOMPARE(copied.size(), live.Samples.size());
@@ -216,7 +211,7 @@ private slots:
         QCOMPARE(QFileInfo(file).absolutePath(), QFileInfo(CopiesFolder()).absoluteFilePath());
         if (Valid.isEmpty()) {
             PlayUntilCopied(ShortPiece);
-            Valid = ReadAll(file);
+            Valid = FileBytes(file);
             QVERIFY(Valid.size() > HeaderBytes);
             QVERIFY(WriteAll(QDir(CopiesFolder()).filePath(QStringLiteral("notes.txt")), "mine"));
             QVERIFY(WriteAll(file + QStringLiteral(".old"), "older"));
@@ -234,7 +229,7 @@ private slots:
             QVERIFY(player->SynthesisedFrames() > 0);
             QTRY_VERIFY_WITH_TIMEOUT(player->HasRepeatCopy(), 400000);
         }
-        QCOMPARE(QCryptographicHash::hash(ReadAll(file), QCryptographicHash::Sha256),
+        QCOMPARE(QCryptographicHash::hash(FileBytes(file), QCryptographicHash::Sha256),
                  QCryptographicHash::hash(Valid, QCryptographicHash::Sha256));
         // The file replaced is read by the next player, which renders nothing.
         const int renderings = TRenderedPiece::Renderings();
@@ -246,8 +241,8 @@ private slots:
         QVERIFY(player->PlaysFromCopy());
         QCOMPARE(TRenderedPiece::Renderings(), renderings);
         QCOMPARE(QDir(CopiesFolder()).entryList(QDir::Files).size(), 3);
-        QCOMPARE(ReadAll(QDir(CopiesFolder()).filePath(QStringLiteral("notes.txt"))), QByteArray("mine"));
-        QCOMPARE(ReadAll(file + QStringLiteral(".old")), QByteArray("older"));
+        QCOMPARE(FileBytes(QDir(CopiesFolder()).filePath(QStringLiteral("notes.txt"))), QByteArray("mine"));
+        QCOMPARE(FileBytes(file + QStringLiteral(".old")), QByteArray("older"));
     }
 
     // The short piece's first pass from a kept copy is the synthesiser's, up
@@ -348,7 +343,7 @@ private slots:
         QVERIFY(player->Play());
         QVERIFY(player->PlaysFromCopy());
         player.reset();
-        QCOMPARE(ReadAll(blocked == QLatin1String("folder") ? folder : file),
+        QCOMPARE(FileBytes(blocked == QLatin1String("folder") ? folder : file),
                  blocked == QLatin1String("folder") ? QByteArray("not a folder") : QByteArray());
         QCOMPARE(QFileInfo(file).isDir(), blocked == QLatin1String("file"));
         QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);

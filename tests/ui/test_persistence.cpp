@@ -6,6 +6,7 @@
 #include "campaign/rules/savegame.h"
 #include "campaign/rules/savegameformat.h"
 #include "platform/random.h"
+#include "support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,12 +155,6 @@ QByteArray SaveFile(int kokka, std::optional<std::int32_t> turns)
 }
 
 #ifdef Q_OS_UNIX
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 enum class Kind { Fifo, Folder, DanglingLink, LinkToDevice, LinkToFile };
 
 void Make(Kind kind, const QString& path, const QString& elsewhere)
@@ -369,7 +364,7 @@ void PersistenceTest::SpecialFilesAreNeitherReplacedNorWaitedOn()
     if (kind == Kind::LinkToFile) {
         // Written through the link, which stays.
         QCOMPARE(messages, QStringList());
-        QVERIFY(ReadFile(elsewhere).contains("bgm=false"));
+        QVERIFY(FileBytes(elsewhere).contains("bgm=false"));
         const QStringList state = home.Run({QStringLiteral("state")});
         QCOMPARE(ValueOf(state, QStringLiteral("bgm")), QStringLiteral("0"));
         QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("4"));
