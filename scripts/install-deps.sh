@@ -6,7 +6,6 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  qt6-5compat-dev
   libfluidsynth3 timgm6mb-soundfont
   fonts-ipafont-mincho fonts-ipafont-gothic
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools fonts-liberation2

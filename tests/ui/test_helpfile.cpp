@@ -2,6 +2,7 @@
 #include "campaign/startup.h"
 #include "platform/appfolder.h"
 #include "platform/helpfile.h"
+#include "platform/htmltext.h"
 #include "platform/random.h"
 #include "support/gamefixture.h"
 #include "support/modaldriver.h"
@@ -237,7 +238,30 @@ private slots:
         QTest::newRow("meta charset windows-1252")
             << Page("<meta charset=windows-1252>", "caf\xe9 \x93quoted\x94") << QStringLiteral("café “quoted”");
         QTest::newRow("meta charset utf-8") << Page("<meta charset=\"utf-8\">", "目次ヘルプ ﾍﾙﾌﾟ") << japanese;
+        // Windows' own Shift_JIS: backslash and tilde stay ASCII, 0x8160 is the full-width tilde.
+        QTest::newRow("Shift_JIS as Windows writes it")
+            << Page("<meta charset=\"Shift_JIS\">", "C:\\~ \x81\x60") << QStringLiteral("C:\\~ ～");
+        QTest::newRow("meta charset EUC-JP")
+            << Page("<meta charset=\"EUC-JP\">", "\xcc\xdc\xbc\xa1\xa5\xd8\xa5\xeb\xa5\xd7") << QStringLiteral("目次ヘルプ");
+        QTest::newRow("unknown charset is UTF-8") << Page("<meta charset=\"x-made-up\">", "目次ヘルプ") << QStringLiteral("目次ヘルプ");
+        QTest::newRow("charset that is a path is UTF-8")
+            << Page("<meta charset=\"../../tmp/CP932\">", "目次ヘルプ") << QStringLiteral("目次ヘルプ");
         QTest::newRow("no declaration is UTF-8") << Page({}, "目次ヘルプ ﾍﾙﾌﾟ") << japanese;
+    }
+
+    // A byte the declared set does not know costs that character, not the rest of the page.
+    void UndecodableBytesLeaveTheRestOfThePage()
+    {
+        const QByteArray pages[] = {
+            Page("<meta charset=\"shift_jis\">", "\x96\xda\x8e\x9f\xff\x83\x77\x83\x8b\x83\x76"),
+            Page("<meta charset=\"shift_jis\">", "\x96\xda\x8e\x9f\x83\x77\x83\x8b\x83\x76\x83"),
+        };
+        for (const QByteArray& page : pages) {
+            const QString text = DecodeHtmlText(page);
+            QVERIFY2(text.contains(QStringLiteral("<body>目次")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("ヘルプ")), qPrintable(text));
+            QVERIFY2(text.endsWith(QLatin1String("</body></html>")), qPrintable(text));
+        }
     }
 
     void TextIsReadInTheCharacterSetTheFileDeclares()
