@@ -30,21 +30,32 @@ std::vector<std::pair<QString, QString>>& Replacements()
     static std::vector<std::pair<QString, QString>> replacements;
     return replacements;
 }
+
+// Whether a designed face is itself installed. Windows also knows a face by
+// its name in another language, which only hasFamily() resolves; elsewhere
+// hasFamily() runs the whole font configuration for a name that is not
+// listed, a millisecond before the first paint, to find it absent.
+bool DesignedFaceInstalled(const QString& name, const QStringList& installed)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(installed);
+    return QFontDatabase::hasFamily(name);
+#else
+    return installed.contains(name, Qt::CaseInsensitive);
+#endif
+}
 } // namespace
 
 void InstallFontSubstitutions()
 {
     Replacements().clear();
-    // Each hasFamily() asks the system's font configuration to resolve the
-    // name, a millisecond before the first paint; the installed names are
-    // one list.
     const QStringList installed = QFontDatabase::families();
     const auto isInstalled = [&installed](const QString& family) {
         return installed.contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family);
     };
     for (const DesignedFace& face : DesignedFaces()) {
         QFont::insertSubstitutions(face.Name, face.StandIns);
-        if (QFontDatabase::hasFamily(face.Name))
+        if (DesignedFaceInstalled(face.Name, installed))
             continue;
         for (const QString& standIn : face.StandIns)
             if (isInstalled(standIn)) {

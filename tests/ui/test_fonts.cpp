@@ -39,7 +39,13 @@ private slots:
         QFETCH(QString, sheet);
         QFETCH(QString, designed);
         const QString resolved = ResolveFontFaces(sheet);
-        if (QFontDatabase::hasFamily(designed))
+#ifdef Q_OS_WIN
+        // Windows knows a face by its names in other languages too.
+        const bool installed = QFontDatabase::hasFamily(designed);
+#else
+        const bool installed = QFontDatabase::families().contains(designed, Qt::CaseInsensitive);
+#endif
+        if (installed)
             QCOMPARE(resolved, sheet);
         else {
             QVERIFY2(!resolved.contains(designed), qPrintable(resolved));
