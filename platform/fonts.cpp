@@ -33,8 +33,8 @@ std::vector<std::pair<QString, QString>>& Replacements()
 
 // Whether a designed face is itself installed. Windows also knows a face by
 // its name in another language, which only hasFamily() resolves; elsewhere
-// hasFamily() runs the whole font configuration for a name that is not
-// listed, a millisecond before the first paint, to find it absent.
+// hasFamily() runs every fontconfig rule for a name that is not listed, just
+// before the first paint, only to find it absent.
 bool DesignedFaceInstalled(const QString& name, const QStringList& installed)
 {
 #ifdef Q_OS_WIN
