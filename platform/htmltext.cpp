@@ -24,12 +24,13 @@ std::optional<QString> FromLegacyCharset(const char* name, const QByteArray& byt
         char* out = chunk;
         std::size_t outLeft = sizeof chunk;
         const std::size_t done = iconv(converter, &in, &inLeft, &out, &outLeft);
+        const int error = done == std::size_t(-1) ? errno : 0;
         utf8.append(chunk, out - chunk);
-        if (done != std::size_t(-1) || errno == E2BIG)
+        if (error == 0 || error == E2BIG)
             continue;
         // An invalid byte, or a character cut off at the end.
         utf8.append("\xEF\xBF\xBD");
-        if (errno != EILSEQ)
+        if (error != EILSEQ)
             break;
         ++in;
         --inLeft;
