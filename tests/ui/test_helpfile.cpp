@@ -254,10 +254,8 @@ private slots:
     {
         const QByteArray pages[] = {
             Page("<meta charset=\"shift_jis\">", "\x96\xda\x8e\x9f\xff\x83\x77\x83\x8b\x83\x76"),
-#ifndef Q_OS_WIN
-            // Windows' converter (as Wine has it) takes the "<" after a cut-off character as its second half.
+            // A character cut off by the end of the text, just before its markup.
             Page("<meta charset=\"shift_jis\">", "\x96\xda\x8e\x9f\x83\x77\x83\x8b\x83\x76\x83"),
-#endif
         };
         for (const QByteArray& page : pages) {
             const QString text = DecodeHtmlText(page);
