@@ -1,12 +1,9 @@
-#include "platform/htmltext.h"
-#include "platform/htmlcharset.h"
+#include "platform/legacytext.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
-
-#include <QStringDecoder>
 
 namespace {
 
@@ -47,27 +44,21 @@ QString FromDamagedDoubleByteText(unsigned page, const QByteArray& bytes)
     return text;
 }
 
-QString FromCodePage(unsigned page, const QByteArray& bytes)
-{
-    const int size = static_cast<int>(bytes.size());
-    if (!IsDoubleBytePage(page))
-        return Convert(page, 0, bytes.constData(), size);
-    if (QString text = Convert(page, MB_ERR_INVALID_CHARS, bytes.constData(), size); !text.isEmpty())
-        return text;
-    return FromDamagedDoubleByteText(page, bytes);
-}
-
 } // namespace
 
-QString DecodeHtmlText(const QByteArray& bytes)
+std::optional<QString> FromLegacyCharset(const LegacyCharset& charset, const QByteArray& bytes)
 {
-    // Byte-order marks and the Unicode sets Qt decodes itself.
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
-    if (decoder.isValid())
-        return decoder.decode(bytes);
-    if (const auto charset = FindLegacyCharset(DeclaredCharset(bytes)); charset && !bytes.isEmpty()) {
-        if (const QString text = FromCodePage(charset->CodePage, bytes); !text.isEmpty())
-            return text;
+    const unsigned page = charset.CodePage;
+    const int size = static_cast<int>(bytes.size());
+    QString text;
+    if (!IsDoubleBytePage(page)) {
+        text = Convert(page, 0, bytes.constData(), size);
+    } else {
+        text = Convert(page, MB_ERR_INVALID_CHARS, bytes.constData(), size);
+        if (text.isEmpty())
+            text = FromDamagedDoubleByteText(page, bytes);
     }
-    return QString::fromUtf8(bytes);
+    if (text.isEmpty() && !bytes.isEmpty())
+        return std::nullopt;
+    return text;
 }
