@@ -34,6 +34,11 @@ bool ReplaceRegularFile(const QString& path, const QByteArray& bytes);
 // lets go; elsewhere a failure is final.
 bool WaitToRetryReplacing(const QSaveFile& file, int attempt);
 
+// Whether a file open for reading keeps it from being replaced (Windows).
+// Elsewhere the replacement is renamed over it, so a reader sees either the
+// old file or the new one, whole, and needs no lock against the writers.
+bool ReadingBlocksReplacing();
+
 // Opens a regular file for reading into `file`; false, without opening or
 // waiting on it, for anything else.
 bool OpenRegularFile(const QString& path, QFile& file);

@@ -40,4 +40,6 @@ bool OpenRegularFile(const QString& path, QFile& file)
 
 bool WaitToRetryReplacing(const QSaveFile&, int) { return false; }
 
+bool ReadingBlocksReplacing() { return false; }
+
 #endif

@@ -27,6 +27,8 @@ bool OpenRegularFile(const QString& path, QFile& file)
     return file.open(QIODevice::ReadOnly);
 }
 
+bool ReadingBlocksReplacing() { return true; }
+
 bool WaitToRetryReplacing(const QSaveFile& file, int attempt)
 {
     // About a second in all: a reader holds the file for a moment only.

@@ -61,13 +61,14 @@ QString TSettings::DefaultFilePath() { return QDir(UserSettingsFolder()).filePat
 void TSettings::Load()
 {
     Pending.clear();
-    // Read under the writers' lock where it can be had: on Windows a file
-    // open for reading cannot be replaced, so another game's save would fail.
-    // Without the lock (a read-only folder, another game holding it too
-    // long) the file is read all the same.
+    // Where a file open for reading cannot be replaced, another game's save
+    // would fail while we read: the read takes the writers' lock where it can
+    // be had. Without it (a read-only folder, another game holding it too
+    // long) the file is read all the same. Elsewhere reading writes nothing.
     const QString lockPath = LockPathFor(Path);
     QLockFile lock(lockPath);
-    if (QFileInfo(QFileInfo(Path).absolutePath()).isDir() && ExaminePath(lockPath) != FileKind::Other)
+    if (ReadingBlocksReplacing() && QFileInfo(QFileInfo(Path).absolutePath()).isDir()
+        && ExaminePath(lockPath) != FileKind::Other)
         lock.tryLock(LockWaitMs);
     // A file we cannot trust in part is trusted in nothing.
     Values = ReadValues(Path).value_or(QVariantMap());
