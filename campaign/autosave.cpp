@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <future>
-#include <system_error>
 
 namespace {
 
@@ -63,31 +61,7 @@ std::unique_ptr<QLockFile> TryLockFolder(const QString& folder)
     return lock;
 }
 
-struct TEarlyLock {
-    QString Folder;
-    std::future<std::unique_ptr<QLockFile>> Lock;
-};
-
-TEarlyLock& EarlyLock()
-{
-    static TEarlyLock early;
-    return early;
-}
-
 } // namespace
-
-void StartLockingAutosave()
-{
-    TEarlyLock& early = EarlyLock();
-    if (early.Lock.valid())
-        return;
-    early.Folder = AutosaveFolder();
-    try {
-        early.Lock = std::async(std::launch::async, TryLockFolder, early.Folder);
-    } catch (const std::system_error&) {
-        // No thread to spare: the autosave takes the lock itself.
-    }
-}
 
 QString AutosaveFolder()
 {
@@ -120,16 +94,7 @@ DecodedCampaign ReadAutosaveFile(const QString& path)
 
 CampaignAutosave::CampaignAutosave()
 {
-    const QString folder = AutosaveFolder();
-    // A lock tried early for another folder is let go.
-    TEarlyLock& early = EarlyLock();
-    if (early.Lock.valid() && early.Folder == folder)
-        Lock = early.Lock.get();
-    else {
-        if (early.Lock.valid())
-            early.Lock.get();
-        Lock = TryLockFolder(folder);
-    }
+    Lock = TryLockFolder(AutosaveFolder());
     if (Lock && Lock->isLocked()) {
         Mode = Access::Owner;
         // The battle window ends a game at once; the lock goes with it.

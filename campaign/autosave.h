@@ -15,11 +15,6 @@ QString AutosaveFolder();
 void SetAutosaveFolder(const QString& folder);
 QString AutosavePath();
 
-// Tries the lock of the autosave folder on a thread of its own while the
-// windows are built: taking it writes a file through to the disk. The
-// game's autosave then takes what it gave.
-void StartLockingAutosave();
-
 // Replaces the file in one step (QSaveFile): a crash or a full disk leaves
 // the previous file as it was. Only a regular file is replaced (through a
 // link to one); anything else is left alone. False when the new file was

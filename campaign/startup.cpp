@@ -1,7 +1,6 @@
 #include "campaign/startup.h"
 
 #include "battle/frmbtl.h"
-#include "campaign/autosave.h"
 #include "campaign/form8.h"
 #include "campaign/frmwait.h"
 #include "campaign/mainwindow.h"
@@ -27,7 +26,6 @@ TWindowOnDemand<Tfrmwait> frmwait([]() -> Tfrmwait* { return new Tfrmwait; });
 void InitializeApplication()
 {
     NameApplication();
-    StartReadingGameSettings();
     // No display name: Qt would append it to every window title.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
 #ifdef Q_OS_WIN
@@ -39,7 +37,6 @@ void InitializeApplication()
 
 void CreateGameWindows()
 {
-    StartLockingAutosave();
     Form1 = new TForm1;
     Form8.Allow();
     imgfrm = new Timgfrm;

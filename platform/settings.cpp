@@ -9,9 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <future>
 #include <memory>
-#include <system_error>
 
 namespace {
 
@@ -170,37 +168,18 @@ std::unique_ptr<TSettings> ReadGameSettings()
     return settings;
 }
 
-std::future<std::unique_ptr<TSettings>>& EarlyRead()
-{
-    static std::future<std::unique_ptr<TSettings>> read;
-    return read;
-}
-
 } // namespace
-
-void StartReadingGameSettings()
-{
-    if (GameInstance() || EarlyRead().valid())
-        return;
-    try {
-        EarlyRead() = std::async(std::launch::async, ReadGameSettings);
-    } catch (const std::system_error&) {
-        // No thread to spare: the first use reads them.
-    }
-}
 
 TSettings& GameSettings()
 {
     auto& settings = GameInstance();
     if (!settings)
-        settings = EarlyRead().valid() ? EarlyRead().get() : ReadGameSettings();
+        settings = ReadGameSettings();
     return *settings;
 }
 
 void UseSettingsFile(const QString& filePath)
 {
-    if (EarlyRead().valid())
-        EarlyRead().get();
     GameInstance() = std::make_unique<TSettings>(filePath);
     GameInstance()->ReportFailures(true);
     GameInstance()->Load();

@@ -77,9 +77,6 @@ private:
 
 // The game's settings, read from the user's config folder on first use.
 TSettings& GameSettings();
-// Reads them on a thread of its own meanwhile: the lock beside the file is
-// written through to the disk, which may take a while. The first use waits.
-void StartReadingGameSettings();
 
 // Points the game's settings at another file and reads it (tests).
 void UseSettingsFile(const QString& filePath);
