@@ -79,7 +79,7 @@ public:
 
     static QStringList Finish(QProcess& probe)
     {
-        if (!probe.waitForFinished(120000)) {
+        if (probe.state() != QProcess::NotRunning && !probe.waitForFinished(120000)) {
             probe.kill();
             probe.waitForFinished();
             qWarning("the game never finished: %s", qPrintable(probe.arguments().join(u' ')));
@@ -212,6 +212,7 @@ private slots:
     void FilesLiveInOneFolderNamedAfterTheGame();
     void FilesLeftByEarlierVersionsAreStillRead();
     void CampaignsBegunByTwoGamesAtOnceAllCount();
+    void GamesStartingWhileAnotherSavesReadWholeSettings();
     void ResumingIsNoNewCampaignAndKeepsItsTurns_data();
     void ResumingIsNoNewCampaignAndKeepsItsTurns();
     void UnwritableSettingsAreToldOncePerRun();
@@ -282,6 +283,37 @@ void PersistenceTest::CampaignsBegunByTwoGamesAtOnceAllCount()
     const QStringList started = ValueOf(home.Run({QStringLiteral("state")}), QStringLiteral("started")).split(u',');
     QCOMPARE(started, (QStringList{QString::number(2 * each / 3), QString::number(2 * each / 3),
                                    QString::number(2 * each / 3)}));
+}
+
+// Games started one after another while a first one saves its records over
+// and over: each reads the settings whole, the choices made before and the
+// records as they stood, never fewer than the game before it read.
+void PersistenceTest::GamesStartingWhileAnotherSavesReadWholeSettings()
+{
+    Home home;
+    QCOMPARE(Messages(home.Run({QStringLiteral("menu"), QStringLiteral("BGM1"), QStringLiteral("VolumeStep4")})),
+             QStringList());
+    constexpr int saves = 1500;
+    std::unique_ptr<QProcess> writer(home.Start({QStringLiteral("records"), QString::number(saves)}));
+    QVERIFY(writer->waitForStarted());
+    int readers = 0;
+    int lastBegun = 0;
+    do {
+        const QStringList state = home.Run({QStringLiteral("state")});
+        QCOMPARE(Messages(state), QStringList());
+        QCOMPARE(ValueOf(state, QStringLiteral("bgm")), QStringLiteral("0"));
+        QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("4"));
+        int begun = 0;
+        for (const QString& count : ValueOf(state, QStringLiteral("started")).split(u','))
+            begun += count.toInt();
+        QVERIFY2(begun >= lastBegun, qPrintable(QStringLiteral("%1 after %2").arg(begun).arg(lastBegun)));
+        lastBegun = begun;
+        ++readers;
+    } while (writer->state() != QProcess::NotRunning && !writer->waitForFinished(0));
+    QCOMPARE(Messages(Home::Finish(*writer)), QStringList());
+    qInfo("%d games started while the records were saved", readers);
+    const QString each = QString::number(saves / 3);
+    QCOMPARE(ValueOf(home.Run({QStringLiteral("state")}), QStringLiteral("started")), each + u',' + each + u',' + each);
 }
 
 void PersistenceTest::ResumingIsNoNewCampaignAndKeepsItsTurns_data()
