@@ -9,7 +9,9 @@
 // recording, so the recorder's own delay (a few ms) counts against the game.
 // Then the music recorded for a while (the dropouts: run it beside a load
 // to see them), and, while the music plays and the game waits, the
-// process's CPU and wake-ups per second, in all and per thread.
+// process's CPU and wake-ups per second, in all and per thread: synthesised,
+// in a first run once the copy rendered meanwhile has taken over, and from a
+// copy kept by an earlier run.
 // The recorder asks for 20 ms, as a low-latency client would; on PipeWire
 // that sets the period at which the servers must serve every stream. A
 // larger latency leaves the period to the game's own stream, but makes the
@@ -29,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QThread>
@@ -268,11 +271,18 @@ int main(int argc, char* argv[])
 
         // The battle waits for the player while the music plays: synthesised
         // (no copy is rendered meanwhile, which would take a core for a few
-        // seconds), then from the copy an earlier run kept.
-        for (const bool withCopy : {false, true}) {
+        // seconds); in a first run, once the copy rendered meanwhile has
+        // taken over the first pass; then from the copy an earlier run kept.
+        enum class Music { Synthesised, RenderedThisRun, Kept };
+        for (const Music music : {Music::Synthesised, Music::RenderedThisRun, Music::Kept}) {
+            const bool withCopy = music != Music::Synthesised;
+            const QString folder = music == Music::Kept ? kept : firstRunFolder();
             TFluidSynthPlayer::SetRepeatCopies(withCopy);
-            TFluidSynthPlayer::SetCopyFolder(withCopy ? kept : firstRunFolder());
-            const QString name = server.Name() + (withCopy ? QStringLiteral(", kept copy") : QStringLiteral(", synthesised"));
+            TFluidSynthPlayer::SetCopyFolder(folder);
+            const QString name = server.Name()
+                                 + (music == Music::Kept              ? QStringLiteral(", kept copy")
+                                    : music == Music::RenderedThisRun ? QStringLiteral(", copy rendered in this run")
+                                                                      : QStringLiteral(", synthesised"));
             CreateGameWindows();
             Form1->show();
             ProcessEventsFor(1500);
@@ -306,6 +316,17 @@ int main(int argc, char* argv[])
                 std::fflush(stdout);
             } else
                 ProcessEventsFor(2000);
+            if (music == Music::RenderedThisRun) {
+                // Kept once rendered; the first pass moves onto it at once.
+                QElapsedTimer waited;
+                waited.start();
+                while (!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("main.mid.rendered")))
+                       && waited.elapsed() < 300000)
+                    ProcessEventsFor(200);
+                std::printf("%s: the copy was ready %.1f s after the music started\n", qPrintable(name),
+                            double(waited.elapsed()) / 1000 + (recordSeconds > 0 ? recordSeconds + 1 : 2));
+                ProcessEventsFor(1000);
+            }
             server.HoldRecording(true);
             MeasureQuiet(name, quietSeconds);
             server.HoldRecording(false);

@@ -224,6 +224,8 @@ void TFluidSynthPlayer::StopOutput()
 #endif
     // No thread renders now: the copy may be let go.
     CopyInUse = nullptr;
+    JoinCandidate = nullptr;
+    JoinSeen = nullptr;
     if (Driver) {
         Fluid->delete_audio_driver(Driver);
         Driver = nullptr;
@@ -256,6 +258,7 @@ bool TFluidSynthPlayer::Open(const QString& fileName)
     Fluid->synth_set_gain(Synth, float(Gain));
     FileName = fileName;
     LiveStarted = false;
+    LiveRewound = false;
     LiveFrames = 0;
     // FluidSynth wants its output created after the player and deleted first.
     if (!StartPlayer() || !StartOutput()) {
@@ -379,8 +382,11 @@ bool TFluidSynthPlayer::StartFirstPass()
         PlayFromCopy(FirstPass);
         Generation = generation;
     } else {
-        if (EndReached && !Rewind())
-            return false;
+        if (EndReached) {
+            if (!Rewind())
+                return false;
+            LiveRewound = true;
+        }
         LiveStarted = true;
         if (Fluid->player_play(Player) != fluid::Ok)
             return false;
@@ -402,6 +408,7 @@ void TFluidSynthPlayer::Stop()
     const bool wasPlaying = IsPlaying();
     StartPending = false;
     CopyPaused = true;
+    JoinCandidate = nullptr;
     Fluid->player_stop(Player);
     Fluid->synth_all_sounds_off(Synth, -1);
 #ifdef __linux__
@@ -480,8 +487,11 @@ void TFluidSynthPlayer::Render(float* samples, int frames)
     const TRenderedPiece* copy = CopyInUse;
     if (!copy) {
         Fluid->synth_write_float(Synth, frames, samples, 0, 2, samples, 1, 2);
-        if (LiveStarted)
+        if (LiveStarted) {
+            const std::int64_t from = LiveFrames;
             LiveFrames += frames;
+            JoinCopy(samples, from, frames);
+        }
         return;
     }
     std::fill(samples, samples + std::ptrdiff_t(frames) * 2, 0.0f);
@@ -498,6 +508,33 @@ void TFluidSynthPlayer::Render(float* samples, int frames)
     if (!EndReached && CopyPosition <= end && end < CopyPosition + frames)
         ReportEnd();
     CopyPosition += frames;
+}
+
+// Runs on the output's thread, after the synthesiser played `frames` of the
+// first pass: once they match the copy offered, the copy plays on from there.
+void TFluidSynthPlayer::JoinCopy(const float* samples, std::int64_t from, int frames)
+{
+    const TRenderedPiece* candidate = JoinCandidate;
+    if (!candidate)
+        return;
+    if (candidate != JoinSeen) {
+        JoinSeen = candidate;
+        Join.Restart();
+    }
+    // Too near the end, or past it, the pass ends live: the end is reported
+    // from the copy only when the copy plays the frame that reaches it.
+    const std::int64_t latest = candidate->EndFrame(TRenderedPiece::Pass::First) - TCopyJoin::WindowFrames;
+    std::optional<std::int64_t> next;
+    if (!EndReached && from < latest)
+        next = Join.Feed(*candidate, samples, from, frames, float(CopyGain / TRenderedPiece::ReferenceGain));
+    if (next && *next < latest) {
+        CopyPosition = *next;
+        CopyPass = FirstPass;
+        CopyInUse = candidate;
+    } else if (!next && !EndReached && from < latest && !Join.GaveUp()) {
+        return;
+    }
+    JoinCandidate.compare_exchange_strong(candidate, nullptr);
 }
 
 void TFluidSynthPlayer::Pull(float* samples, int frames)
@@ -615,12 +652,24 @@ void TFluidSynthPlayer::CopyArrived(const std::shared_ptr<const TRenderedPiece>&
     if (piece && key == CopyKey()) {
         Copy = piece;
         CopyFor = key;
+        OfferCopyToLivePass();
     }
     if (fromFile) {
         CopyReading = false;
         if (StartPending && !StartFirstPass())
             Stop();
     }
+}
+
+// A copy that comes while the first pass plays live takes over where the
+// two meet, and the synthesiser rests from then on.
+void TFluidSynthPlayer::OfferCopyToLivePass()
+{
+    if (!Playing || !LiveStarted || LiveRewound || EndReached || CopyInUse || !CanUseCopy())
+        return;
+    Join.Allocate();
+    CopyPaused = false;
+    JoinCandidate = Copy.get();
 }
 
 void TFluidSynthPlayer::StopCopyWorker(bool keeping)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/copyjoin.h"
 #include "presentation/fluidsynthlibrary.h"
 #include "presentation/musicplayer.h"
 
@@ -22,10 +23,10 @@ class TPulseOutput;
 // or else by the first Open. Without the library, a soundfont or an audio
 // device Open fails at once and quietly.
 // While the first pass plays, a worker of low priority renders the piece's
-// first and later passes once; they then play from that copy instead of the
-// synthesiser, which saves nearly all the cost of the music. The copy is
-// kept in the user's cache folder, so that later runs play from it from the
-// start.
+// first and later passes once; the rest of the first pass and the later ones
+// then play from that copy instead of the synthesiser, which saves nearly
+// all the cost of the music. The copy is kept in the user's cache folder, so
+// that later runs play from it from the start.
 class TFluidSynthPlayer : public QObject, public TMusicPlayer {
     Q_OBJECT
 public:
@@ -103,6 +104,8 @@ private:
     void CopyArrived(const std::shared_ptr<const TRenderedPiece>& piece, const QString& key, bool fromFile);
     bool StartFirstPass();
     void PlayFromCopy(int pass);
+    void OfferCopyToLivePass();
+    void JoinCopy(const float* samples, std::int64_t from, int frames);
     QString CopyKey() const;
 
     QString RenderFile;
@@ -155,4 +158,11 @@ private:
     // The rendering thread's own.
     std::int64_t CopyPosition = 0;
     int CopyPass = 0;
+    // A copy offered to the first pass playing live, which moves onto it
+    // where the two meet; the rendering thread takes it up.
+    std::atomic<const TRenderedPiece*> JoinCandidate{nullptr};
+    TCopyJoin Join;
+    const TRenderedPiece* JoinSeen = nullptr; // the rendering thread's
+    // The synthesiser has played a pass after the first since the Open.
+    bool LiveRewound = false;
 };

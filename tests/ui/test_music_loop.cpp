@@ -69,6 +69,46 @@ Run PlayTwice(Copies copying, int delay, long replayFrames, double gain)
     return run;
 }
 
+struct FirstPass {
+    std::vector<float> Samples;
+    long EndStep = -1;        // the pull after which the end was reported
+    long JoinedFrame = -1;    // frames pulled when the copy took over
+    long SynthesisedAtJoin = -1;
+    long Synthesised = 0;
+};
+
+// The first pass pulled as a sound server would; with copies, the copy is
+// awaited a few seconds in, so that it comes while the pass plays live.
+FirstPass PlayFirstPass(bool copies, double gain)
+{
+    TFluidSynthPlayer::SetRepeatCopies(copies);
+    auto player = TFluidSynthPlayer::Pulled();
+    int finished = 0;
+    player->SetCompletionHandler([&](TPlayCompletion c) { finished += c == TPlayCompletion::Finished; });
+    FirstPass pass;
+    player->SetGain(gain);
+    if (!player->Open(MainMid()) || !player->Play())
+        return pass;
+    std::vector<float> block(Step * 2);
+    for (long step = 0; finished == 0 && step < 200L * 44100 / Step; ++step) {
+        if (copies && step == 3L * 44100 / Step)
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(player->HasRepeatCopy(), 400000); }();
+        player->Pull(block.data(), Step);
+        pass.Samples.insert(pass.Samples.end(), block.begin(), block.end());
+        if (player->PlaysFromCopy() && pass.JoinedFrame < 0) {
+            pass.JoinedFrame = (step + 1) * Step;
+            pass.SynthesisedAtJoin = long(player->SynthesisedFrames());
+        }
+        QCoreApplication::processEvents();
+        if (finished)
+            pass.EndStep = step;
+    }
+    pass.Synthesised = long(player->SynthesisedFrames());
+    player->Close();
+    TFluidSynthPlayer::SetRepeatCopies(true);
+    return pass;
+}
+
 double Sdr(const std::vector<float>& reference, const std::vector<float>& other)
 {
     double signal = 0, difference = 0;
@@ -162,8 +202,12 @@ private slots:
         QVERIFY(!live.UsedCopy);
         QVERIFY(copy.UsedCopy);
         QVERIFY(Energy(live.Replay, 0, 44100) > 0);
-        // The first pass is the synthesiser's in both.
-        QCOMPARE(MaxDifference(live.FirstPass, copy.FirstPass), 0.0f);
+        // The first pass is the synthesiser's in both, or the copy's from
+        // where the two meet.
+        if (minimumSdr == 0)
+            QVERIFY(MaxDifference(live.FirstPass, copy.FirstPass) <= Lsb);
+        else
+            QVERIFY(Sdr(live.FirstPass, copy.FirstPass) >= minimumSdr);
         if (minimumSdr == 0)
             QVERIFY2(MaxDifference(live.Replay, copy.Replay) <= Lsb,
                      qPrintable(QString::number(MaxDifference(live.Replay, copy.Replay))));
@@ -173,6 +217,41 @@ private slots:
         QCOMPARE(copy.ReplayEndStep, live.ReplayEndStep);
         // Nothing after the tail: the game did not play again.
         QCOMPARE(Energy(copy.Replay, std::size_t(frames - 44100), std::size_t(frames)), 0.0);
+    }
+
+    // A copy that is ready while the first pass plays live takes over where
+    // the two meet: from then on the synthesiser rests, and what is heard is
+    // still the synthesiser's pass (to 16-bit rounding at the copy's own
+    // gain), its end reported on the same pull.
+    void firstPassMovesOntoTheCopy_data()
+    {
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<double>("minimumSdr");
+        QTest::newRow("reference gain") << 0.5 << 0.0;
+        QTest::newRow("quietest step") << 0.125 << 40.0;
+        QTest::newRow("loudest step") << 0.79 << 40.0;
+    }
+    void firstPassMovesOntoTheCopy()
+    {
+        QFETCH(double, gain);
+        QFETCH(double, minimumSdr);
+        const FirstPass live = PlayFirstPass(false, gain);
+        const FirstPass joined = PlayFirstPass(true, gain);
+        QVERIFY(live.EndStep > 60L * 44100 / Step);
+        QCOMPARE(live.JoinedFrame, -1);
+        QCOMPARE(live.Synthesised, live.Samples.size() / 2);
+        QVERIFY2(joined.JoinedFrame > 3L * 44100 && joined.JoinedFrame < 20L * 44100,
+                 qPrintable(QString::number(joined.JoinedFrame)));
+        QCOMPARE(joined.Synthesised, joined.SynthesisedAtJoin);
+        QVERIFY(joined.Synthesised <= joined.JoinedFrame);
+        QCOMPARE(joined.EndStep, live.EndStep);
+        QCOMPARE(joined.Samples.size(), live.Samples.size());
+        if (minimumSdr == 0)
+            QVERIFY2(MaxDifference(live.Samples, joined.Samples) <= Lsb,
+                     qPrintable(QString::number(MaxDifference(live.Samples, joined.Samples))));
+        else
+            QVERIFY2(Sdr(live.Samples, joined.Samples) >= minimumSdr,
+                     qPrintable(QString::number(Sdr(live.Samples, joined.Samples))));
     }
 
     // A copy not ready when the piece is played again: the synthesiser plays
