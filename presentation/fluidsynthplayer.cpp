@@ -387,9 +387,11 @@ bool TFluidSynthPlayer::StartFirstPass()
                 return false;
             LiveRewound = true;
         }
-        LiveStarted = true;
         if (Fluid->player_play(Player) != fluid::Ok)
             return false;
+        // Only now does the output take the synthesiser's frames, so that
+        // the piece starts on its first frame, as its rendered copy does.
+        LiveStarted = true;
     }
 #ifdef __linux__
     // What the server took while the play waited is silence.
@@ -486,12 +488,15 @@ void TFluidSynthPlayer::Render(float* samples, int frames)
 {
     const TRenderedPiece* copy = CopyInUse;
     if (!copy) {
-        Fluid->synth_write_float(Synth, frames, samples, 0, 2, samples, 1, 2);
-        if (LiveStarted) {
-            const std::int64_t from = LiveFrames;
-            LiveFrames += frames;
-            JoinCopy(samples, from, frames);
+        // Before the first pass starts the synthesiser has nothing to play.
+        if (!LiveStarted) {
+            std::fill(samples, samples + std::ptrdiff_t(frames) * 2, 0.0f);
+            return;
         }
+        Fluid->synth_write_float(Synth, frames, samples, 0, 2, samples, 1, 2);
+        const std::int64_t from = LiveFrames;
+        LiveFrames += frames;
+        JoinCopy(samples, from, frames);
         return;
     }
     std::fill(samples, samples + std::ptrdiff_t(frames) * 2, 0.0f);

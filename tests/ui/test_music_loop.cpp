@@ -2,6 +2,7 @@
 // must be what the synthesiser itself plays after the game's rewind, at any
 // loudness, its end reported at the same frame; without a copy the
 // synthesiser goes on; stops, plays, closes and reopenings behave as live.
+#include "presentation/copyjoin.h"
 #include "presentation/fluidsynthplayer.h"
 #include "presentation/renderedpiece.h"
 #include "support/gamefixture.h"
@@ -77,8 +78,9 @@ struct FirstPass {
     long Synthesised = 0;
 };
 
-// The first pass pulled as a sound server would; with copies, the copy is
-// awaited a few seconds in, so that it comes while the pass plays live.
+// The first pass pulled as a sound server would, which fills its buffer
+// before the play; with copies, the copy is awaited a few seconds in, so
+// that it comes while the pass plays live.
 FirstPass PlayFirstPass(bool copies, double gain)
 {
     TFluidSynthPlayer::SetRepeatCopies(copies);
@@ -87,9 +89,13 @@ FirstPass PlayFirstPass(bool copies, double gain)
     player->SetCompletionHandler([&](TPlayCompletion c) { finished += c == TPlayCompletion::Finished; });
     FirstPass pass;
     player->SetGain(gain);
-    if (!player->Open(MainMid()) || !player->Play())
-        return pass;
     std::vector<float> block(Step * 2);
+    if (!player->Open(MainMid()))
+        return pass;
+    for (int done = 0; done < 8820; done += Step)
+        player->Pull(block.data(), Step);
+    if (!player->Play())
+        return pass;
     for (long step = 0; finished == 0 && step < 200L * 44100 / Step; ++step) {
         if (copies && step == 3L * 44100 / Step)
             [&] { QTRY_VERIFY_WITH_TIMEOUT(player->HasRepeatCopy(), 400000); }();
@@ -178,6 +184,60 @@ private slots:
         }
         // Beyond full scale a piece is refused rather than clipped.
         QVERIFY(!TRenderedPiece::FromSamples({0.5f, 1.2f}, 0));
+    }
+
+    // Where live output lies in the copy around it: found to the frame when
+    // it is the same sound, at any offset in range, through 16-bit rounding
+    // or a little noise; not for silence, another sound or much noise.
+    void copyJoinFindsTheLiveFrames()
+    {
+        constexpr int Frames = TCopyJoin::WindowFrames;
+        constexpr int Shift = 3000;
+        // A few notes' worth of partials and a little hiss: nothing repeats within the range.
+        std::vector<float> around(std::size_t(Frames + 2 * Shift) * 2);
+        unsigned noise = 12345;
+        for (std::size_t i = 0; i < around.size(); ++i) {
+            noise = noise * 1103515245u + 12345u;
+            const double t = double(i / 2) / 44100;
+            const double w = 2 * 3.14159265;
+            around[i] = float(0.2 * std::sin(w * 220 * t + double(i % 2)) + 0.1 * std::sin(w * 331 * t)
+                              + 0.05 * std::sin(w * 1234 * t * (1 + t)) + 0.01 * (double(noise >> 16) / 65536 - 0.5));
+        }
+        enum class Live { Same, Rounded, LittleNoise, MuchNoise, Silent, Other };
+        struct Case {
+            const char* Name;
+            int Offset;
+            Live What;
+            bool Found;
+        };
+        const Case cases[] = {{"in place", 0, Live::Same, true},          {"earlier", -2790, Live::Same, true},
+                              {"later", 37, Live::Same, true},            {"at the edge", Shift, Live::Same, true},
+                              {"rounded to 16 bits", -64, Live::Rounded, true},
+                              {"with noise at -40 dB", 5, Live::LittleNoise, true},
+                              {"with noise at -20 dB", 5, Live::MuchNoise, false},
+                              {"silence", 0, Live::Silent, false},         {"another sound", 0, Live::Other, false}};
+        for (const Case& c : cases) {
+            std::vector<float> live(std::size_t(Frames) * 2);
+            for (std::size_t i = 0; i < live.size(); ++i) {
+                noise = noise * 1103515245u + 12345u;
+                const float hiss = float(double(noise >> 16) / 65536 - 0.5);
+                const float same = around[std::size_t(Shift + c.Offset) * 2 + i];
+                switch (c.What) {
+                case Live::Same: live[i] = same; break;
+                case Live::Rounded: live[i] = std::round(same * 32767) / 32767; break;
+                case Live::LittleNoise: live[i] = same + 0.0035f * hiss; break;
+                case Live::MuchNoise: live[i] = same + 0.035f * hiss; break;
+                case Live::Silent: live[i] = 0; break;
+                case Live::Other: live[i] = 0.2f * hiss; break;
+                }
+            }
+            const TCopyJoin::Match match = TCopyJoin::Find(live.data(), Frames, around.data(), Shift);
+            QVERIFY2(match.Heard == (c.What != Live::Silent), c.Name);
+            QVERIFY2(match.Offset.has_value() == c.Found, c.Name);
+            if (c.Found)
+                QVERIFY2(*match.Offset == c.Offset,
+                         qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.Name)).arg(*match.Offset)));
+        }
     }
 
     // The copy against the synthesiser's own replay, rewound at the delay the
