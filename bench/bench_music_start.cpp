@@ -323,7 +323,7 @@ int main(int argc, char* argv[])
                 while (!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("main.mid.rendered")))
                        && waited.elapsed() < 300000)
                     ProcessEventsFor(200);
-                std::printf("%s: the copy was ready %.1f s after the music started\n", qPrintable(name),
+                std::printf("%s: the copy was ready by %.1f s after the music started\n", qPrintable(name),
                             double(waited.elapsed()) / 1000 + (recordSeconds > 0 ? recordSeconds + 1 : 2));
                 ProcessEventsFor(1000);
             }

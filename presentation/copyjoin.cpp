@@ -16,18 +16,25 @@ TCopyJoin::Match TCopyJoin::Find(const float* live, int frames, const float* aro
         return match;
     match.Heard = true;
     // Every offset on every eighth frame, each given up once it is worse
-    // than the best so far; the best is then checked on every frame.
+    // than the best so far; the best is then checked on every frame. The
+    // likeliest offset, none, goes first, so that the others end early.
     constexpr std::size_t Stride = 8 * 2;
-    double best = INFINITY;
-    int bestShift = 0;
-    for (int shift = -maxShift; shift <= maxShift; ++shift) {
+    const auto sparseDifference = [&](int shift, double bound) {
         const float* copy = around + std::ptrdiff_t(maxShift + shift) * 2;
         double difference = 0;
-        for (std::size_t i = 0; i < samples && difference < best; i += Stride) {
+        for (std::size_t i = 0; i < samples && difference < bound; i += Stride) {
             const double left = double(live[i]) - copy[i];
             const double right = double(live[i + 1]) - copy[i + 1];
             difference += left * left + right * right;
         }
+        return difference;
+    };
+    double best = sparseDifference(0, INFINITY);
+    int bestShift = 0;
+    for (int shift = -maxShift; shift <= maxShift; ++shift) {
+        if (shift == 0)
+            continue;
+        const double difference = sparseDifference(shift, best);
         if (difference < best) {
             best = difference;
             bestShift = shift;

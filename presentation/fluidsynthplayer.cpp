@@ -529,15 +529,16 @@ void TFluidSynthPlayer::JoinCopy(const float* samples, std::int64_t from, int fr
     // Too near the end, or past it, the pass ends live: the end is reported
     // from the copy only when the copy plays the frame that reaches it.
     const std::int64_t latest = candidate->EndFrame(TRenderedPiece::Pass::First) - TCopyJoin::WindowFrames;
-    std::optional<std::int64_t> next;
-    if (!EndReached && from < latest)
-        next = Join.Feed(*candidate, samples, from, frames, float(CopyGain / TRenderedPiece::ReferenceGain));
+    const bool inTime = !EndReached && from < latest;
+    const std::optional<std::int64_t> next
+        = inTime ? Join.Feed(*candidate, samples, from, frames, float(CopyGain / TRenderedPiece::ReferenceGain))
+                 : std::nullopt;
     if (next && *next < latest) {
         CopyPosition = *next;
         CopyPass = FirstPass;
         CopyInUse = candidate;
-    } else if (!next && !EndReached && from < latest && !Join.GaveUp()) {
-        return;
+    } else if (!next && inTime && !Join.GaveUp()) {
+        return; // tried again with the next frames
     }
     JoinCandidate.compare_exchange_strong(candidate, nullptr);
 }
