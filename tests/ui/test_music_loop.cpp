@@ -133,6 +133,28 @@ float MaxDifference(const std::vector<float>& a, const std::vector<float>& b)
     return most;
 }
 
+// The loudness steps the copy is held to, and how close it must come: to
+// 16-bit rounding at its own gain (a minimum SDR of 0), else to that SDR.
+void AddGainRows()
+{
+    QTest::addColumn<double>("gain");
+    QTest::addColumn<double>("minimumSdr");
+    QTest::newRow("reference gain") << 0.5 << 0.0;
+    QTest::newRow("quietest step") << 0.125 << 40.0;
+    QTest::newRow("loudest step") << 0.79 << 40.0;
+}
+
+// Empty when `other` comes as close to `reference` as the row asks; else how far it is.
+QString Unlike(const std::vector<float>& reference, const std::vector<float>& other, double minimumSdr)
+{
+    if (minimumSdr == 0) {
+        const float most = MaxDifference(reference, other);
+        return most <= Lsb ? QString() : QStringLiteral("a sample differs by %1").arg(double(most));
+    }
+    const double sdr = Sdr(reference, other);
+    return sdr >= minimumSdr ? QString() : QStringLiteral("SDR %1 dB").arg(sdr);
+}
+
 double Energy(const std::vector<float>& samples, std::size_t from, std::size_t to)
 {
     double sum = 0;
@@ -244,14 +266,7 @@ private slots:
     // copy assumes: the same to 16-bit rounding at its own gain; at another
     // gain, scaling differs from the synthesiser's gain only by its cut-off
     // of very quiet voices.
-    void copyIsTheLiveReplay_data()
-    {
-        QTest::addColumn<double>("gain");
-        QTest::addColumn<double>("minimumSdr");
-        QTest::newRow("reference gain") << 0.5 << 0.0;
-        QTest::newRow("quietest step") << 0.125 << 40.0;
-        QTest::newRow("loudest step") << 0.79 << 40.0;
-    }
+    void copyIsTheLiveReplay_data() { AddGainRows(); }
     void copyIsTheLiveReplay()
     {
         QFETCH(double, gain);
@@ -264,15 +279,10 @@ private slots:
         QVERIFY(Energy(live.Replay, 0, 44100) > 0);
         // The first pass is the synthesiser's in both, or the copy's from
         // where the two meet.
-        if (minimumSdr == 0)
-            QVERIFY(MaxDifference(live.FirstPass, copy.FirstPass) <= Lsb);
-        else
-            QVERIFY(Sdr(live.FirstPass, copy.FirstPass) >= minimumSdr);
-        if (minimumSdr == 0)
-            QVERIFY2(MaxDifference(live.Replay, copy.Replay) <= Lsb,
-                     qPrintable(QString::number(MaxDifference(live.Replay, copy.Replay))));
-        else
-            QVERIFY2(Sdr(live.Replay, copy.Replay) >= minimumSdr, qPrintable(QString::number(Sdr(live.Replay, copy.Replay))));
+        const QString firstPass = Unlike(live.FirstPass, copy.FirstPass, minimumSdr);
+        QVERIFY2(firstPass.isEmpty(), qPrintable(firstPass));
+        const QString replay = Unlike(live.Replay, copy.Replay, minimumSdr);
+        QVERIFY2(replay.isEmpty(), qPrintable(replay));
         QVERIFY(live.ReplayEndStep > 0);
         QCOMPARE(copy.ReplayEndStep, live.ReplayEndStep);
         // Nothing after the tail: the game did not play again.
@@ -283,14 +293,7 @@ private slots:
     // the two meet: from then on the synthesiser rests, and what is heard is
     // still the synthesiser's pass (to 16-bit rounding at the copy's own
     // gain), its end reported on the same pull.
-    void firstPassMovesOntoTheCopy_data()
-    {
-        QTest::addColumn<double>("gain");
-        QTest::addColumn<double>("minimumSdr");
-        QTest::newRow("reference gain") << 0.5 << 0.0;
-        QTest::newRow("quietest step") << 0.125 << 40.0;
-        QTest::newRow("loudest step") << 0.79 << 40.0;
-    }
+    void firstPassMovesOntoTheCopy_data() { AddGainRows(); }
     void firstPassMovesOntoTheCopy()
     {
         QFETCH(double, gain);
@@ -306,12 +309,8 @@ private slots:
         QVERIFY(joined.Synthesised <= joined.JoinedFrame);
         QCOMPARE(joined.EndStep, live.EndStep);
         QCOMPARE(joined.Samples.size(), live.Samples.size());
-        if (minimumSdr == 0)
-            QVERIFY2(MaxDifference(live.Samples, joined.Samples) <= Lsb,
-                     qPrintable(QString::number(MaxDifference(live.Samples, joined.Samples))));
-        else
-            QVERIFY2(Sdr(live.Samples, joined.Samples) >= minimumSdr,
-                     qPrintable(QString::number(Sdr(live.Samples, joined.Samples))));
+        const QString heard = Unlike(live.Samples, joined.Samples, minimumSdr);
+        QVERIFY2(heard.isEmpty(), qPrintable(heard));
     }
 
     // A copy not ready when the piece is played again: the synthesiser plays
