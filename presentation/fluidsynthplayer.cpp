@@ -51,6 +51,8 @@ constexpr auto CopyStartDelay = std::chrono::seconds(2);
 
 std::atomic<int> CopyWaitMs{150};
 
+std::atomic<bool> CopyRenderingYields{true};
+
 constexpr int FirstPass = 1;
 constexpr int LaterPass = 2;
 
@@ -572,6 +574,8 @@ bool TFluidSynthPlayer::CanUseCopy() const
 
 void TFluidSynthPlayer::SetCopyWait(int ms) { CopyWaitMs = ms; }
 
+void TFluidSynthPlayer::SetCopyRenderingYields(bool yields) { CopyRenderingYields = yields; }
+
 void TFluidSynthPlayer::SetCopyFolder(const QString& folder) { CopyFolderOverride() = {true, folder}; }
 
 QString TFluidSynthPlayer::CopyFolder()
@@ -632,7 +636,8 @@ void TFluidSynthPlayer::StartCopyWorker()
             return;
         // The reading above holds up the first sound; rendering and keeping wait for anything else.
 #ifdef __linux__
-        LowerThisThreadPriority();
+        if (CopyRenderingYields)
+            LowerThisThreadPriority();
 #endif
         {
             std::unique_lock<std::mutex> lock(CopyMutex);

@@ -71,6 +71,10 @@ public:
     // How long a play waits for a kept copy being read before it starts the
     // synthesiser instead (150 ms; tests wait longer).
     static void SetCopyWait(int ms);
+    // Whether the worker renders at the lowest priority (by default), so
+    // that the game never waits for it; tests on a loaded machine let it
+    // keep its share.
+    static void SetCopyRenderingYields(bool yields);
     // How long after the end of a pass the rewind is assumed to come: the
     // game restarts 50 ms after the end is reported, which the output has
     // rendered up to a step ahead.

@@ -172,8 +172,10 @@ private slots:
         InitializeTestApplication();
         if (TFluidSynthPlayer::SoundFontPath().isEmpty() || !fluid::Library())
             QSKIP("FluidSynth or a General MIDI soundfont is missing");
-        // Copies live in memory only: each player here renders its own.
+        // Copies live in memory only: each player here renders its own, at
+        // its share of a loaded machine rather than at the lowest priority.
         TFluidSynthPlayer::SetCopyFolder(QString());
+        TFluidSynthPlayer::SetCopyRenderingYields(false);
     }
 
     void copyMixesScaledAndBounded()
