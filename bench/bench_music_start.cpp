@@ -320,7 +320,7 @@ int main(int argc, char* argv[])
                 // Kept once rendered; the first pass moves onto it at once.
                 QElapsedTimer waited;
                 waited.start();
-                while (!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("main.mid.rendered")))
+                while (!QFileInfo::exists(TFluidSynthPlayer::CopyFile(QStringLiteral("main.mid")))
                        && waited.elapsed() < 300000)
                     ProcessEventsFor(200);
                 std::printf("%s: the copy was ready by %.1f s after the music started\n", qPrintable(name),
