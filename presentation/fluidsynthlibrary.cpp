@@ -51,7 +51,7 @@ bool ResolveAll(QLibrary& library, Api& api)
     ok &= ResolveFunction(library, "fluid_synth_system_reset", api.synth_system_reset);
     ok &= ResolveFunction(library, "fluid_synth_set_gain", api.synth_set_gain);
     ok &= ResolveFunction(library, "fluid_synth_write_float", api.synth_write_float);
-    ok &= ResolveFunction(library, "new_fluid_audio_driver", api.new_audio_driver);
+    ok &= ResolveFunction(library, "new_fluid_audio_driver2", api.new_audio_driver2);
     ok &= ResolveFunction(library, "delete_fluid_audio_driver", api.delete_audio_driver);
     ok &= ResolveFunction(library, "new_fluid_file_renderer", api.new_file_renderer);
     ok &= ResolveFunction(library, "delete_fluid_file_renderer", api.delete_file_renderer);

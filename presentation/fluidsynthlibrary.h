@@ -22,6 +22,9 @@ constexpr int PlayerPlaying = 1;
 
 using LogFunction = void (*)(int level, const char* message, void* data);
 using TickFunction = int (*)(void* data, int tick);
+// Fills `frames` of each output buffer (left, right); effect buffers are not
+// asked for when the caller mixes the effects in itself.
+using AudioFunction = int (*)(void* data, int frames, int effectBuffers, float* effects[], int outputs, float* out[]);
 
 struct Api {
     LogFunction (*set_log_function)(int level, LogFunction function, void* data);
@@ -44,7 +47,7 @@ struct Api {
     int (*synth_write_float)(synth_t*, int frames, void* left, int leftOffset, int leftStep, void* right, int rightOffset,
                              int rightStep);
 
-    audio_driver_t* (*new_audio_driver)(settings_t*, synth_t*);
+    audio_driver_t* (*new_audio_driver2)(settings_t*, AudioFunction, void* data);
     void (*delete_audio_driver)(audio_driver_t*);
     file_renderer_t* (*new_file_renderer)(synth_t*);
     void (*delete_file_renderer)(file_renderer_t*);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -33,14 +34,15 @@ struct OutputDriver {
 
 // Drivers that fail quickly and quietly without a sound card. The pulse
 // driver serves PulseAudio and PipeWire alike, and takes its whole buffer as
-// one period; ALSA's is periods × period. JACK is left out: its server sets
-// the buffer, and its client may try to start a server.
+// one period; ALSA's is periods × period, and its thread wakes about twice a
+// period, so its periods are long. JACK is left out: its server sets the
+// buffer, and its client may try to start a server.
 #ifdef _WIN32
 const OutputDriver AudioDrivers[] = {{"wasapi", 25, 4}, {"dsound", 25, 4}};
 #elif defined(__APPLE__)
 const OutputDriver AudioDrivers[] = {{"coreaudio", 25, 4}};
 #else
-const OutputDriver AudioDrivers[] = {{"pulseaudio", 100, 1}, {"alsa", 25, 4}};
+const OutputDriver AudioDrivers[] = {{"pulseaudio", 100, 1}, {"alsa", 50, 3}};
 #endif
 
 std::atomic<bool> RepeatCopies{true};
@@ -52,6 +54,17 @@ constexpr auto CopyStartDelay = std::chrono::seconds(2);
 std::atomic<int> CopyWaitMs{150};
 
 std::atomic<bool> CopyRenderingYields{true};
+
+struct LibraryOutputChoice {
+    std::string Driver;
+    std::string Device;
+};
+
+LibraryOutputChoice& LibraryOutputOverride()
+{
+    static LibraryOutputChoice choice;
+    return choice;
+}
 
 constexpr int FirstPass = 1;
 constexpr int LaterPass = 2;
@@ -202,21 +215,54 @@ bool TFluidSynthPlayer::StartOutput()
     if (PulledOutput)
         return true;
     const double rate = SampleRate();
+    const LibraryOutputChoice& only = LibraryOutputOverride();
 #ifdef __linux__
     // Rendered on the client library's thread, in the server's large steps.
-    Pulse = TPulseOutput::Start(int(rate), [this](float* samples, int frames) { Render(samples, frames); });
+    if (only.Driver.empty())
+        Pulse = TPulseOutput::Start(int(rate), [this](float* samples, int frames) { Render(samples, frames); });
     if (Pulse)
         return true;
 #endif
     for (const OutputDriver& driver : AudioDrivers) {
+        if (!only.Driver.empty() && only.Driver != driver.Name)
+            continue;
+        if (!only.Device.empty()) {
+            const std::string setting = std::string("audio.") + driver.Name + ".device";
+            Fluid->settings_setstr(Settings, setting.c_str(), only.Device.c_str());
+        }
+        const int period = int(std::lround(rate * driver.PeriodMs / 1000));
         Fluid->settings_setstr(Settings, "audio.driver", driver.Name);
-        Fluid->settings_setint(Settings, "audio.period-size", int(std::lround(rate * driver.PeriodMs / 1000)));
+        Fluid->settings_setint(Settings, "audio.period-size", period);
         Fluid->settings_setint(Settings, "audio.periods", std::max(driver.Periods, 2));
-        Driver = Fluid->new_audio_driver(Settings, Synth);
+        // The driver takes its buffers from Render, as the game's own output
+        // does, so that the copy can play through it too.
+        DriverFrames.assign(std::size_t(std::max(period, 1024)) * 2, 0.0f);
+        Driver = Fluid->new_audio_driver2(Settings, &TFluidSynthPlayer::OnDriverBuffer, this);
         if (Driver)
             return true;
     }
     return false;
+}
+
+// Runs on the driver's thread.
+int TFluidSynthPlayer::OnDriverBuffer(void* data, int frames, int, float*[], int outputs, float* out[])
+{
+    auto* player = static_cast<TFluidSynthPlayer*>(data);
+    float* const samples = player->DriverFrames.data();
+    const int step = int(player->DriverFrames.size() / 2);
+    for (int done = 0; done < frames; done += step) {
+        const int count = std::min(step, frames - done);
+        player->Render(samples, count);
+        for (int i = 0; i < count; ++i) {
+            if (outputs >= 2) {
+                out[0][done + i] = samples[2 * i];
+                out[1][done + i] = samples[2 * i + 1];
+            } else if (outputs == 1) {
+                out[0][done + i] = 0.5f * (samples[2 * i] + samples[2 * i + 1]);
+            }
+        }
+    }
+    return fluid::Ok;
 }
 
 void TFluidSynthPlayer::StopOutput()
@@ -555,16 +601,22 @@ void TFluidSynthPlayer::Pull(float* samples, int frames)
 
 void TFluidSynthPlayer::SetRepeatCopies(bool enabled) { RepeatCopies = enabled; }
 
+void TFluidSynthPlayer::UseLibraryOutput(const QByteArray& driver, const QByteArray& device)
+{
+    LibraryOutputOverride() = {driver.toStdString(), device.toStdString()};
+}
+
 bool TFluidSynthPlayer::HasRepeatCopy() const { return Copy && CopyFor == CopyKey(); }
 
-// The copy plays where the game's own output takes the sound, at its rate.
+// The copy plays wherever the sound is taken from Render, at its rate: every
+// output but the file renderer's.
 bool TFluidSynthPlayer::HasOwnOutput() const
 {
 #ifdef __linux__
     if (Pulse)
         return true;
 #endif
-    return PulledOutput;
+    return PulledOutput || Driver;
 }
 
 bool TFluidSynthPlayer::CanUseCopy() const
@@ -607,7 +659,7 @@ QString TFluidSynthPlayer::CopyKey() const
 
 void TFluidSynthPlayer::StartCopyWorker()
 {
-    // FluidSynth's own drivers take the sound from the synthesiser: no copy to make.
+    // A file being rendered takes every frame from the synthesiser: no copy to make.
     if (!RepeatCopies || !RenderFile.isEmpty() || !HasOwnOutput() || HasRepeatCopy() || CopyWorker.joinable())
         return;
     CancelCopy = false;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 class TRenderedPiece;
 
@@ -53,6 +54,10 @@ public:
     // Pulled players only: the next frames of interleaved stereo.
     void Pull(float* samples, int frames);
 
+    // Tests: FluidSynth's own output of that name (on that device, if one
+    // is named) instead of the game's PulseAudio output, as on a system
+    // without a sound server; empty: the usual choice.
+    static void UseLibraryOutput(const QByteArray& driver, const QByteArray& device = {});
     // Whether passes may come from a rendered copy (on by default), whether
     // the copy of the open piece is ready, and whether it plays now.
     static void SetRepeatCopies(bool enabled);
@@ -96,6 +101,7 @@ private:
     void DeletePlayer();
     void PieceEnded(int generation);
     static int OnTick(void* data, int tick);
+    static int OnDriverBuffer(void* data, int frames, int effectBuffers, float* effects[], int outputs, float* out[]);
     // Fills the output: from the synthesiser, or from the copy once in use.
     void Render(float* samples, int frames);
     void ReportEnd();
@@ -119,6 +125,8 @@ private:
     fluid::settings_t* Settings = nullptr;
     fluid::synth_t* Synth = nullptr;
     fluid::audio_driver_t* Driver = nullptr;
+    // Interleaved frames rendered for FluidSynth's own output, at most this many.
+    std::vector<float> DriverFrames;
 #ifdef __linux__
     std::unique_ptr<TPulseOutput> Pulse;
 #endif

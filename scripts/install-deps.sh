@@ -13,7 +13,8 @@ packages=(
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev desktop-file-utils appstream
-    pipewire pipewire-pulse wireplumber pulseaudio pulseaudio-utils dbus)
+    pipewire pipewire-pulse wireplumber pulseaudio pulseaudio-utils dbus
+    libasound2-plugins)
   # bench/music_under_load.sh serves an unprivileged user through RealtimeKit.
   packages+=(rtkit polkitd)
   packages+=(xvfb xauth openbox xdotool x11-utils wmctrl)

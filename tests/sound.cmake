@@ -1,5 +1,6 @@
-# Music through private PipeWire and PulseAudio servers. Timing-sensitive on
-# a loaded machine, so it runs alone.
+# Music through private PipeWire and PulseAudio servers, and through
+# FluidSynth's ALSA output to PulseAudio. Timing-sensitive on a loaded
+# machine, so it runs alone.
 if(WIN32)
   add_skipped_test(test_sound_servers "PipeWire and PulseAudio are Linux sound servers")
   return()
@@ -16,7 +17,7 @@ add_test(NAME test_sound_servers COMMAND test_sound_servers)
 set_tests_properties(test_sound_servers PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
   RUN_SERIAL TRUE
-  TIMEOUT 300)
+  TIMEOUT 600)
 
 # The opening check itself, on offline renderings with made dropouts.
 add_executable(test_opening_match sound/test_opening_match.cpp sound/renderedopening.cpp ${KORVANTIS_RESOURCE_OBJECTS})

@@ -4,7 +4,10 @@
 // animate; the piece must be heard from its beginning, BGM off must silence
 // the sink, and BGM on must bring the piece back from its beginning. A busy
 // machine makes the server run dry now and then: those dropouts are shown,
-// and must neither hide the opening nor pass another part for it.
+// and must neither hide the opening nor pass another part for it. Through
+// FluidSynth's own outputs (ALSA, as where no server runs), the music's
+// rendered copy must take over from the synthesiser as it does through the
+// game's own.
 #include "campaign/gamestate.h"
 #include "presentation/effectbox.h"
 #include "presentation/fluidsynthplayer.h"
@@ -17,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -146,6 +151,70 @@ private slots:
         QVERIFY2(later < SameOpening, qPrintable(QStringLiteral("the check takes any part for the opening: %1").arg(later)));
 
         store.StopMusic();
+        Server = nullptr;
+    }
+
+    // Without the game's own output, as on a system where FluidSynth plays
+    // through ALSA: the rendered copy must still take over from the
+    // synthesiser, with the music going on as it was.
+    void copyThroughLibraryOutput_data()
+    {
+        QTest::addColumn<QByteArray>("driver");
+        QTest::addColumn<QByteArray>("device");
+        QTest::newRow("ALSA") << QByteArray("alsa") << QByteArray("pulse");
+        QTest::newRow("FluidSynth's PulseAudio") << QByteArray("pulseaudio") << QByteArray();
+    }
+    void copyThroughLibraryOutput()
+    {
+        QFETCH(QByteArray, driver);
+        QFETCH(QByteArray, device);
+        if (TFluidSynthPlayer::SoundFontPath().isEmpty() || Opening.empty())
+            QFAIL("no General MIDI soundfont or FluidSynth installed (scripts/install-deps.sh installs them)");
+        PrivateSoundServer server(PrivateSoundServer::Kind::PulseAudio);
+        QString error;
+        QVERIFY2(server.Start(error), qPrintable(error));
+        server.UseInThisProcess();
+        QVERIFY2(server.StartRecording(error), qPrintable(error));
+        Server = &server;
+        QTemporaryDir noKeptCopies;
+        TFluidSynthPlayer::SetCopyFolder(noKeptCopies.path());
+        TFluidSynthPlayer::UseLibraryOutput(driver, device);
+        TFluidSynthPlayer::SetCopyRenderingYields(false); // a loaded machine
+        const auto restore = qScopeGuard([] {
+            TFluidSynthPlayer::UseLibraryOutput({});
+            TFluidSynthPlayer::SetCopyRenderingYields(true);
+        });
+
+        TFluidSynthPlayer player;
+        QVERIFY(player.Open(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources/main.mid")));
+        const std::size_t playMark = Mark();
+        QVERIFY(player.Play());
+        QVERIFY2(RecordUntil(playMark + Frames(3)), "the recording stalled");
+        const std::size_t onset = Onset(Samples(), playMark, Mark());
+        QVERIFY2(onset < Mark(), "no sound in the first 3 s");
+        QVERIFY(!player.PlaysFromCopy());
+
+        QElapsedTimer waited;
+        waited.start();
+        while (!player.PlaysFromCopy() && waited.elapsed() < 120000)
+            RecordUntil(Mark() + Frames(0.1));
+        QVERIFY2(player.PlaysFromCopy(), "the copy never took over");
+        const std::size_t joinMark = Mark();
+        const std::int64_t synthesised = player.SynthesisedFrames();
+        QVERIFY2(RecordUntil(joinMark + Frames(3)), "the recording stalled");
+        QCOMPARE(player.SynthesisedFrames(), synthesised);
+        QVERIFY(player.IsPlaying());
+        const std::size_t end = Mark();
+        const Gaps gaps = FindGaps(Samples(), onset, end, Frames(0.002));
+        const double silentShare = double(gaps.SilentFrames) / double(end - onset);
+        const double match = OpeningMatch(Opening, Onset(Opening, 0, Opening.size() / Channels), Samples(), onset, Rate);
+        qInfo("%s: sound %.0f ms after the play, copy in use after %.1f s, %d gaps, %.3f %% silent, opening match %.3f",
+              driver.constData(), (onset - playMark) * 1000.0 / Rate, double(joinMark - onset) / Rate, gaps.Count,
+              silentShare * 100, match);
+        QVERIFY2(match > SameOpening, qPrintable(QStringLiteral("not the piece's opening: %1").arg(match)));
+        QVERIFY2(silentShare < 0.5, qPrintable(QStringLiteral("%1 % of the piece was silent").arg(silentShare * 100)));
+        QVERIFY2(Peak(Samples(), joinMark, end) > SoundLevel, "silent once the copy took over");
+        player.Close();
         Server = nullptr;
     }
 
