@@ -39,7 +39,8 @@ void SaveLanguage(Language language)
 void ApplyLanguage(Language language)
 {
     SetTextTranslator(TranslateForRules);
-    if (!English) {
+    // Read at the first switch to English: a game in Japanese never needs it.
+    if (language == Language::English && !English) {
         English = new QTranslator(qApp);
         if (!English->load(QStringLiteral(":/i18n/korvantis_en.qm")))
             qWarning("The English translation is missing from the resources.");
@@ -49,7 +50,8 @@ void ApplyLanguage(Language language)
     // change, on which each one sets its words again (the forms' style
     // sheets too: English names Latin faces). They are delivered here, so
     // that the switch is complete when this returns.
-    QCoreApplication::removeTranslator(English);
+    if (English)
+        QCoreApplication::removeTranslator(English);
     if (language == Language::English)
         QCoreApplication::installTranslator(English);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
