@@ -114,9 +114,12 @@ void CampaignAutosave::RemoveUnfinishedWrites()
     // Where the system offers no unnamed temporary files, a write cut short
     // leaves its named one behind ("autosave.dat.XXXXXX"); no other game
     // writes here while we hold the lock.
+    // Matched by hand: a name filter would compile a regular expression.
     QDir folder(AutosaveFolder());
-    for (const QString& name : folder.entryList({FileName + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden))
-        folder.remove(name);
+    const QString prefix = FileName + QLatin1Char('.');
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        if (name.size() == prefix.size() + 6 && name.startsWith(prefix))
+            folder.remove(name);
 }
 
 void CampaignAutosave::CheckAtStart()
