@@ -87,8 +87,6 @@ TForm1::TForm1(QWidget* parent)
     InstallGuide(*this);
 
     FormCreate();
-    Saves = std::make_unique<CampaignAutosave>();
-    UpdateResumeItem();
     adjustSize();
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -123,6 +121,24 @@ void TForm1::showEvent(QShowEvent* e)
             activateWindow();
             FormActivate();
         });
+}
+
+void TForm1::paintEvent(QPaintEvent* e)
+{
+    QMainWindow::paintEvent(e);
+    if (!Saves && !AutosaveQueued) {
+        AutosaveQueued = true;
+        QTimer::singleShot(0, this, [this] { Autosave(); });
+    }
+}
+
+CampaignAutosave& TForm1::Autosave()
+{
+    if (!Saves) {
+        Saves = std::make_unique<CampaignAutosave>();
+        UpdateResumeItem();
+    }
+    return *Saves;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)
@@ -204,7 +220,7 @@ void TForm1::FormActivate()
     }
     efct->hide();
     // A refused autosave is reported once the title is in place.
-    QTimer::singleShot(0, this, [this] { Saves->ReportRefusalAtStart(); });
+    QTimer::singleShot(0, this, [this] { Autosave().ReportRefusalAtStart(); });
 }
 
 void TForm1::FormDestroy()
@@ -231,7 +247,7 @@ void TForm1::S1Click()
     if (!NotPlaying && Confirm(tr("最初からやり直します。よろしいですか？")) != QMessageBox::Yes)
         return;
     // Between campaigns the autosave holds one that a new one would replace.
-    if (NotPlaying && Saves->WouldReplace()
+    if (NotPlaying && Autosave().WouldReplace()
         && Confirm(tr("中断した戦いの記録が残っています。新しく始めると、その記録は上書きされます。よろしいですか？"),
                    QMessageBox::No)
                != QMessageBox::Yes)
@@ -243,7 +259,7 @@ void TForm1::S1Click()
     CampaignDuels = {};
     ShowCampaign();
     UpdateRecords([](TRecords& records) { records.CampaignStarted(PlayerKokka); });
-    Saves->SaveCampaign();
+    Autosave().SaveCampaign();
 }
 
 void TForm1::R1Click()
@@ -253,7 +269,7 @@ void TForm1::R1Click()
         return;
     if (imgfrm)
         imgfrm->PrepareMusic();
-    const std::optional<SavedCampaign> saved = Saves->Load();
+    const std::optional<SavedCampaign> saved = Autosave().Load();
     UpdateResumeItem();
     if (!saved)
         return;
@@ -279,8 +295,9 @@ void TForm1::ShowCampaign()
 void TForm1::UpdateResumeItem()
 {
     // A second game cannot resume what the first one holds.
-    R1->setVisible(Saves->Exists() && !Saves->OwnedByOtherGame());
-    R1->setEnabled(NotPlaying && Saves->Readable());
+    const CampaignAutosave& saves = Autosave();
+    R1->setVisible(saves.Exists() && !saves.OwnedByOtherGame());
+    R1->setEnabled(NotPlaying && saves.Readable());
 }
 
 void TForm1::RefreshPanel()

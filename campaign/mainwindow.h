@@ -25,14 +25,18 @@ public:
     // One whole turn of the campaign.
     void Button1Click();
 
-    // The campaign's autosave, and the menu item that resumes it.
-    CampaignAutosave& Autosave() { return *Saves; }
+    // The campaign's autosave, and the menu item that resumes it. The
+    // autosave folder is locked at the first use, or else once the window
+    // is on screen: writing and syncing the lock need not delay the title.
+    CampaignAutosave& Autosave();
+    bool AutosaveTaken() const { return Saves != nullptr; }
     void UpdateResumeItem();
 
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -63,6 +67,7 @@ private:
     bool TitleShown = false;
     HelpViewer* Help = nullptr;
     std::unique_ptr<CampaignAutosave> Saves;
+    bool AutosaveQueued = false;
     QMenu* Language1 = nullptr;
     QAction* Japanese1 = nullptr;
     QAction* English1 = nullptr;

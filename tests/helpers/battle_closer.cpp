@@ -27,6 +27,8 @@ int main(int argc, char** argv)
     InitializeTestApplication();
     SetAutosaveFolder(args[1]);
     GameFixture game(5, 20.0);
+    if (!ShowMainWindow()) // as a player's game is before any battle
+        return 5;
     CreateKokka();
     PlayerKokka = 1;
     Army army1{Kokka[1]->Bushou[1]};

@@ -78,3 +78,9 @@ bool ActivateWindow(QWidget* window)
     QApplication::setActiveWindow(window);
     return QTest::qWaitForWindowActive(window);
 }
+
+bool ShowMainWindow()
+{
+    Form1->show();
+    return QTest::qWaitFor([] { return Form1->AutosaveTaken(); });
+}

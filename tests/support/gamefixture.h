@@ -23,6 +23,10 @@ class QWidget;
 // becomes active.
 bool ActivateWindow(QWidget* window);
 
+// Shows the main window as a player first sees it: painted, with the
+// autosave folder then locked and checked; false when that never happens.
+bool ShowMainWindow();
+
 // Once per test program: fonts, application name, the runtime folder, and
 // the language named by KORVANTIS_TEST_LANGUAGE ("en"; Japanese otherwise).
 void InitializeTestApplication();

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -169,6 +170,7 @@ private slots:
     void fullDiskKeepsPreviousAutosave();
 #endif
     void secondGameNeitherSavesNorResumes();
+    void folderLockedOnceTheTitleIsPainted();
     void killedWriterLeavesPreviousOrNewFile();
     void newCampaignAsksBeforeReplacingTheSavedOne();
     void lockThatIsAFolderStopsSavingOnly();
@@ -221,7 +223,8 @@ Outcome AutosaveTest::Play(std::uint64_t seed, int kokka, int turnsBefore, int t
             outcome.Violations << QStringLiteral("the autosave differs from the campaign: %1").arg(QString::fromStdString(saved.Detail));
         game.reset();
         game = std::make_unique<GameFixture>(seed + 1000);
-        Form1->show();
+        if (!ShowMainWindow())
+            outcome.Violations << QStringLiteral("the title never came");
         if (!Form1->R1->isVisible() || !Form1->R1->isEnabled())
             outcome.Violations << QStringLiteral("続きから not offered");
         Form1->R1->trigger();
@@ -457,7 +460,7 @@ void AutosaveTest::fileDamagedWhileRunningRefusedOnResume()
     WriteBytes(AutosavePath(), good);
     GameFixture game;
     ScriptedPlayer player(1);
-    Form1->show();
+    QVERIFY(ShowMainWindow());
     QVERIFY(Form1->R1->isEnabled());
     WriteBytes(AutosavePath(), good.left(good.size() - 1));
 
@@ -516,6 +519,7 @@ void AutosaveTest::fullDiskKeepsPreviousAutosave()
     GameFixture game;
     ScriptedPlayer player(2);
     player.MistakeRate = 0;
+    QVERIFY(ShowMainWindow()); // the disk fills while the game runs
 
     // Files may not grow past 64 bytes: every write of a save fails as on a full disk.
     rlimit saved{};
@@ -566,6 +570,20 @@ void AutosaveTest::secondGameNeitherSavesNorResumes()
     QCOMPARE(FileBytes(AutosavePath()), saved);
     QCOMPARE(player.InformTexts.size(), 1);
     QVERIFY(SetAside(folder.Path()).isEmpty());
+}
+
+void AutosaveTest::folderLockedOnceTheTitleIsPainted()
+{
+    AutosaveFolderScope folder;
+    const QString lock = QDir(folder.Path()).filePath(QStringLiteral("autosave.lock"));
+    GameFixture game;
+    // Building the windows writes nothing: the lock is written and synced
+    // once the window is on screen, with no action of the player's.
+    QVERIFY(!QFileInfo::exists(lock));
+    Form1->show();
+    QTRY_VERIFY(QFileInfo::exists(lock));
+    QLockFile other(lock);
+    QVERIFY(!other.tryLock(0));
 }
 
 void AutosaveTest::killedWriterLeavesPreviousOrNewFile()
