@@ -29,7 +29,7 @@ public:
     // autosave folder is locked at the first use, or else once the window
     // is on screen: writing and syncing the lock need not delay the title.
     CampaignAutosave& Autosave();
-    bool AutosaveTaken() const { return Saves != nullptr; }
+    bool AutosaveTaken() const { return Saves != nullptr; } // for tests
     void UpdateResumeItem();
 
 protected:

@@ -84,14 +84,9 @@ private slots:
     void musicThroughServer()
     {
         QFETCH(PrivateSoundServer::Kind, kind);
-        if (TFluidSynthPlayer::SoundFontPath().isEmpty() || Opening.empty())
-            QFAIL("no General MIDI soundfont or FluidSynth installed (scripts/install-deps.sh installs them)");
         PrivateSoundServer server(kind);
-        QString error;
-        QVERIFY2(server.Start(error), qPrintable(error));
-        server.UseInThisProcess();
-        QVERIFY2(server.StartRecording(error), qPrintable(error));
-        Server = &server;
+        const QString error = Serve(server);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
 
         Animation animation;
         BgmEnabled = true;
@@ -168,14 +163,9 @@ private slots:
     {
         QFETCH(QByteArray, driver);
         QFETCH(QByteArray, device);
-        if (TFluidSynthPlayer::SoundFontPath().isEmpty() || Opening.empty())
-            QFAIL("no General MIDI soundfont or FluidSynth installed (scripts/install-deps.sh installs them)");
         PrivateSoundServer server(PrivateSoundServer::Kind::PulseAudio);
-        QString error;
-        QVERIFY2(server.Start(error), qPrintable(error));
-        server.UseInThisProcess();
-        QVERIFY2(server.StartRecording(error), qPrintable(error));
-        Server = &server;
+        const QString error = Serve(server);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         QTemporaryDir noKeptCopies;
         TFluidSynthPlayer::SetCopyFolder(noKeptCopies.path());
         TFluidSynthPlayer::UseLibraryOutput(driver, device);
@@ -219,6 +209,22 @@ private slots:
     }
 
 private:
+    // Starts the server, points this process at it and records its sink;
+    // what failed, or nothing.
+    QString Serve(PrivateSoundServer& server)
+    {
+        if (TFluidSynthPlayer::SoundFontPath().isEmpty() || Opening.empty())
+            return QStringLiteral("no General MIDI soundfont or FluidSynth installed (scripts/install-deps.sh installs them)");
+        QString error;
+        if (!server.Start(error))
+            return error;
+        server.UseInThisProcess();
+        if (!server.StartRecording(error))
+            return error;
+        Server = &server;
+        return {};
+    }
+
     // For a look at a failure: the recording from the play on, as raw
     // 32-bit float stereo at 44.1 kHz.
     void Keep(std::size_t playMark)
