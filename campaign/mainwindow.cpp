@@ -126,9 +126,14 @@ void TForm1::showEvent(QShowEvent* e)
 void TForm1::paintEvent(QPaintEvent* e)
 {
     QMainWindow::paintEvent(e);
-    if (!Saves && !AutosaveQueued) {
-        AutosaveQueued = true;
-        QTimer::singleShot(0, this, [this] { Autosave(); });
+    // The autosave is taken, and the title comes in, once the window is on
+    // screen: its first paint waits for neither.
+    if (!Painted) {
+        Painted = true;
+        QTimer::singleShot(0, this, [this] {
+            Autosave();
+            FormActivate();
+        });
     }
 }
 
@@ -207,7 +212,7 @@ void TForm1::LanguageClick(QAction* action)
 
 void TForm1::FormActivate()
 {
-    if (TitleShown)
+    if (TitleShown || !Painted) // before the first paint, that paint brings it back
         return;
     TitleShown = true;
     // Nothing pressed while the title comes in may act afterwards.

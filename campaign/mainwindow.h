@@ -67,7 +67,7 @@ private:
     bool TitleShown = false;
     HelpViewer* Help = nullptr;
     std::unique_ptr<CampaignAutosave> Saves;
-    bool AutosaveQueued = false;
+    bool Painted = false;
     QMenu* Language1 = nullptr;
     QAction* Japanese1 = nullptr;
     QAction* English1 = nullptr;
