@@ -114,13 +114,10 @@ bool TForm1::event(QEvent* e)
 void TForm1::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
-    // Without a window manager the window may never be activated; the first
-    // show then counts as the first activation.
+    // Without a window manager the window may never be activated; it asks
+    // for itself. The title comes in after the first paint either way.
     if (!TitleShown)
-        QTimer::singleShot(0, this, [this] {
-            activateWindow();
-            FormActivate();
-        });
+        QTimer::singleShot(0, this, [this] { activateWindow(); });
 }
 
 void TForm1::paintEvent(QPaintEvent* e)

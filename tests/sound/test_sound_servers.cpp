@@ -167,10 +167,12 @@ private slots:
         const QString error = Serve(server);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QTemporaryDir noKeptCopies;
+        const QString copyFolder = TFluidSynthPlayer::CopyFolder();
         TFluidSynthPlayer::SetCopyFolder(noKeptCopies.path());
         TFluidSynthPlayer::UseLibraryOutput(driver, device);
         TFluidSynthPlayer::SetCopyRenderingYields(false); // a loaded machine
-        const auto restore = qScopeGuard([] {
+        const auto restore = qScopeGuard([copyFolder] {
+            TFluidSynthPlayer::SetCopyFolder(copyFolder);
             TFluidSynthPlayer::UseLibraryOutput({});
             TFluidSynthPlayer::SetCopyRenderingYields(true);
         });
