@@ -139,6 +139,12 @@ bool ScriptedPlayer::Chance(double p) { return Policy.Draw(1000000) < static_cas
 
 int ScriptedPlayer::Below(int n) { return n <= 1 ? 0 : Policy.Draw(n); }
 
+void ScriptedPlayer::Decide(const QString& what)
+{
+    if (OnDecision)
+        OnDecision(what);
+}
+
 void ScriptedPlayer::Note(const QString& violation)
 {
     const int turn = static_cast<int>(TurnLog.size());
@@ -162,9 +168,11 @@ std::function<void()> ScriptedPlayer::ClickButton(QWidget* modal, const char* na
                 modal->close();
         };
     }
-    return [button] {
-        if (button)
-            button->click();
+    return [this, button, what = modal->objectName() + QLatin1Char('.') + QString::fromLatin1(name)] {
+        if (!button)
+            return;
+        Decide(what);
+        button->click();
     };
 }
 
@@ -190,6 +198,7 @@ std::function<void()> ScriptedPlayer::Answer(QWidget* modal)
         const QString radio = QStringLiteral("rdo%1").arg(NewGameKokka);
         if (auto* button = modal->findChild<QRadioButton*>(radio))
             button->setChecked(true);
+        Decide(QStringLiteral("nation %1").arg(NewGameKokka));
         return ClickButton(modal, "Button1");
     }
     if (name == QLatin1String("ConfirmBox"))
@@ -252,6 +261,7 @@ std::function<void()> ScriptedPlayer::AnswerTarget(QWidget* modal)
     return [this, choice, target] {
         if (!choice || !target)
             return;
+        Decide(QStringLiteral("target %1").arg(choice->objectName()));
         choice->click();
         LastTarget = target->CheckedKokka();
         target->Button1->click();
@@ -304,6 +314,7 @@ std::function<void()> ScriptedPlayer::AnswerGenerals(QWidget* modal)
     return [this, target, plan, count, method, max, defence] {
         if (!target)
             return;
+        Decide(QStringLiteral("generals plan %1 count %2 method %3").arg(static_cast<int>(plan)).arg(count).arg(method));
         if (plan == Plan::Reconsider) {
             target->cancelbtn->click();
             return;
@@ -371,8 +382,10 @@ std::function<void()> ScriptedPlayer::AnswerBattle(QWidget* modal)
 
 std::function<void()> ScriptedPlayer::AnswerSortie(QWidget* modal)
 {
-    if (auto* list = modal->findChild<QListWidget*>(QStringLiteral("lb")); list && list->count() > 0)
+    if (auto* list = modal->findChild<QListWidget*>(QStringLiteral("lb")); list && list->count() > 0) {
         list->setCurrentRow(Below(list->count()));
+        Decide(QStringLiteral("sortie row %1").arg(list->currentRow()));
+    }
     return ClickButton(modal, "Button1");
 }
 

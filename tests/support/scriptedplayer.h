@@ -76,6 +76,8 @@ public:
     // Called with every modal window before the player answers it (a tour
     // program takes its screenshots here).
     std::function<void(QWidget* modal)> BeforeAnswer;
+    // Told every choice the player makes, in words, just before making it.
+    std::function<void(const QString& what)> OnDecision;
 
     QStringList Violations;
     std::vector<std::vector<TurnEvent>> TurnLog; // one entry per turn played
@@ -109,6 +111,7 @@ private:
     void CheckCommon(const char* when);
     void Note(const QString& violation);
     void Record(TurnEvent event);
+    void Decide(const QString& what);
     bool Chance(double p);
     int Below(int n);
 

@@ -1,4 +1,0 @@
-#include "campaign/gamestate.h"
-
-bool NotPlaying = true;
-bool BgmEnabled = true;
