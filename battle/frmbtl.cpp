@@ -7,11 +7,9 @@
 #include "battle/rules/cardkind.h"
 #include "platform/fonts.h"
 #include "presentation/effectbox.h"
-#include "campaign/frmwait.h"
-#include "campaign/guide.h"
-#include "campaign/recordbook.h"
-#include "campaign/rules/kokka.h"
-#include "campaign/startup.h"
+#include "battle/infolines.h"
+#include "campaign/rules/campaign.h"
+#include "platform/dialogdriver.h"
 #include "platform/battlepace.h"
 #include "platform/delay.h"
 #include "platform/formsupport.h"
@@ -46,8 +44,6 @@ void SetLook(QWidget* widget, const QString& styleSheet)
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-const TKokka& KokkaOf(int index) { return *Kokka[static_cast<std::size_t>(index)]; }
-
 } // namespace
 
 TFrmBtl::TFrmBtl(QWidget* parent) : QDialog(parent)
@@ -66,11 +62,11 @@ TFrmBtl::TFrmBtl(QWidget* parent) : QDialog(parent)
     // click, say) is not the player's answer to what he now sees.
     connect(hujin, &QPushButton::clicked, this, [this] {
         if (Playing == 0 && hujin->isEnabled())
-            Play(&TFrmBtl::hujinClick);
+            Decide(true);
     });
     connect(shutujin, &QPushButton::clicked, this, [this] {
         if (Playing == 0 && shutujin->isEnabled())
-            Play(&TFrmBtl::shutujinClick);
+            Decide(false);
     });
     for (QPushButton* button : {hujin, shutujin, InfoBtn})
         ClickAtOnceOnMnemonic(button);
@@ -82,19 +78,26 @@ TFrmBtl::TFrmBtl(QWidget* parent) : QDialog(parent)
                    {buun21, buun22, buun23, buun24, buun25, buun26, buun27, buun28, buun29}}};
 }
 
+void TFrmBtl::Attach(TCampaign& campaign, TInfoLines& info, const Timgfrm* pictures)
+{
+    Game = &campaign;
+    Info = &info;
+    Pictures = pictures;
+}
+
 // --- Battle flow ------------------------------------------------------------
 
 void TFrmBtl::StartBattle(int kokka1, int kokka2, Army& army1, Army& army2)
 {
     InBattle = false;
     StartPending = true;
-    const bool autoBattle = kokka1 != PlayerKokka;
+    const bool autoBattle = kokka1 != Game->PlayerKokka;
     Battle.Start(kokka1, kokka2, army1, army2, autoBattle);
     // Between computers nothing is shown and nothing waits.
     Duel.SetDisplay(autoBattle ? nullptr : this);
     Duel.SetPlayerSide1(!autoBattle);
     if (!autoBattle)
-        FitAdviceStrip(*this, AdviceStrip, GuideOn());
+        FitAdviceStrip(*this, AdviceStrip, AdviceWanted && AdviceWanted());
     ClearBoard();
 
     if (!autoBattle) {
@@ -104,10 +107,9 @@ void TFrmBtl::StartBattle(int kokka1, int kokka2, Army& army1, Army& army2)
         return;
     }
 
-    frmwait->ClearInfo();
-    frmwait->cominfo1->setText(Text(WarInfo(KokkaOf(kokka1).KokkaName, KokkaOf(kokka2).KokkaName)));
-    frmwait->show();
-    frmwait->repaint();
+    Info->ClearInfo();
+    Info->SetInfoLine(1, Text(WarInfo(Game->Nation(kokka1).KokkaName, Game->Nation(kokka2).KokkaName)));
+    Info->ShowInfo();
     Delay(ComputerWarWait(1000), true);
     Timer1Timer();
 }
@@ -115,8 +117,8 @@ void TFrmBtl::StartBattle(int kokka1, int kokka2, Army& army1, Army& army2)
 void TFrmBtl::FreeBattle()
 {
     Battle.Free();
-    if (frmwait)
-        frmwait->hide();
+    if (Info)
+        Info->HideInfo();
 }
 
 bool TFrmBtl::event(QEvent* e)
@@ -165,8 +167,8 @@ void TFrmBtl::NextDuel()
         EndBattle();
         return;
     }
-    const CardPtr general = SelectShutujin(*Battle.Army1, *Battle.Army2, Battle.Sent1, Battle.DuelIndex,
-                                           Battle.AutoBattle);
+    const CardPtr general = SelectShutujin({&Game->Decisions, Info}, *Battle.Army1, *Battle.Army2, Battle.Sent1,
+                                           Battle.DuelIndex, Battle.AutoBattle);
     if (!general) {
         EndBattle();
         return;
@@ -202,6 +204,7 @@ void TFrmBtl::shutujinClick()
     SetButtons(false);
     const TDuelOutcome outcome = Duel.Sortie();
     Battle.RecordDuel(outcome);
+    emit DuelDecided(Battle, outcome);
     if (!Battle.AutoBattle)
         Delay(1500, true);
     AfterDuel(outcome);
@@ -236,22 +239,21 @@ void TFrmBtl::EndBattle()
 {
     shouhai1->hide();
     shouhai2->hide();
-    TGuideBattleEnd guide(Battle);
-    const TBattleResult result = Battle.Finish();
-    if (!Battle.AutoBattle)
-        UpdateRecords([this](TRecords& records) { records.BattleFought(Battle.Point1, Battle.Point2, Battle.Kekka1); });
-    const std::string& name1 = KokkaOf(Battle.Kokka1).KokkaName;
-    const std::string& name2 = KokkaOf(Battle.Kokka2).KokkaName;
+    emit BattleFinishing(Battle);
+    const TBattleResult result = Battle.Finish(Game->Kokka);
+    const std::string& name1 = Game->Nation(Battle.Kokka1).KokkaName;
+    const std::string& name2 = Game->Nation(Battle.Kokka2).KokkaName;
 
     const QString font = QStringLiteral("59px");
     SetLook(KassenShouhai, result == TBattleResult::Side1Routed ? Look("red", "yellow", font)
                                                                 : Look("aqua", "black", font));
     KassenShouhai->setText(Text(KassenCaption(result, name1)));
-    frmwait->cominfo2->setText(Text(KassenInfo(result, name1, name2)));
+    Info->SetInfoLine(2, Text(KassenInfo(result, name1, name2)));
 
-    guide.Applied(result);
+    emit BattleFinished(Battle, result);
     KassenShouhai->show();
     Delay(Battle.AutoBattle ? ComputerWarWait(2000) : 2000, true);
+    emit BattleClosed(Battle);
     if (Battle.AutoBattle) {
         FreeBattle();
     } else {
@@ -262,7 +264,7 @@ void TFrmBtl::EndBattle()
 
 void TFrmBtl::InfoBtnClick()
 {
-    ShowKekka(KokkaOf(Battle.Kokka1), KokkaOf(Battle.Kokka2), Battle.Point1, Battle.Point2, Battle.Sent1,
+    ShowKekka(Game->Nation(Battle.Kokka1), Game->Nation(Battle.Kokka2), Battle.Point1, Battle.Point2, Battle.Sent1,
               *Battle.Army2, Battle.Kekka1, Battle.Kekka2);
 }
 
@@ -313,6 +315,30 @@ void TFrmBtl::SetButtons(bool enabled)
         else
             AdviceStrip->Clear();
     }
+    if (enabled)
+        OfferDecision();
+}
+
+void TFrmBtl::Decide(bool deploy)
+{
+    if (Game)
+        Game->Decisions.Take(TDecisionKind::Deploy, {deploy ? 1 : 0});
+    Play(deploy ? &TFrmBtl::hujinClick : &TFrmBtl::shutujinClick);
+}
+
+// A choice already made (a replay's) is made through the buttons.
+void TFrmBtl::OfferDecision()
+{
+    if (!Game)
+        return;
+    const auto decided = Game->Decisions.Ask(TDecisionKind::Deploy);
+    if (!decided || decided->Values.size() != 1)
+        return;
+    DecideOnceShown(*this, [this, deploy = decided->Values.front() == 1] {
+        QPushButton* button = deploy ? hujin : shutujin;
+        if (button->isEnabled())
+            button->click();
+    });
 }
 
 void TFrmBtl::ClearBoard()
@@ -337,8 +363,8 @@ void TFrmBtl::ClearBoard()
 
     vs1->setText(QString::number(Battle.Point1));
     vs2->setText(QString::number(Battle.Point2));
-    const QString kokka1 = NameText(KokkaOf(Battle.Kokka1).KokkaName);
-    const QString kokka2 = NameText(KokkaOf(Battle.Kokka2).KokkaName);
+    const QString kokka1 = NameText(Game->Nation(Battle.Kokka1).KokkaName);
+    const QString kokka2 = NameText(Game->Nation(Battle.Kokka2).KokkaName);
     counrty1->setText(kokka1);
     vscountry1->setText(kokka1);
     counrty2->setText(kokka2);
@@ -460,7 +486,7 @@ void TFrmBtl::ShowShouhai(QLabel* panel, int code)
 
 void TFrmBtl::SetCardPicture(QLabel* slot, int kind)
 {
-    const QPixmap picture = imgfrm ? imgfrm->CardPicture(kind) : QPixmap();
+    const QPixmap picture = Pictures ? Pictures->CardPicture(kind) : QPixmap();
     if (!picture.isNull()) {
         SetLook(slot, QString());
         slot->setPixmap(picture);
@@ -553,7 +579,7 @@ void TFrmBtl::ShowLoserPortrait(int side)
 
 QPixmap TFrmBtl::PortraitPicture(int side) const
 {
-    QPixmap picture = imgfrm ? (side == 1 ? imgfrm->Chara1Picture() : imgfrm->Chara2Picture()) : QPixmap();
+    QPixmap picture = Pictures ? (side == 1 ? Pictures->Chara1Picture() : Pictures->Chara2Picture()) : QPixmap();
     if (picture.isNull()) {
         picture = QPixmap(80, 100);
         picture.fill(side == 1 ? QColor(0, 0, 255) : QColor(255, 128, 0));
@@ -563,7 +589,7 @@ QPixmap TFrmBtl::PortraitPicture(int side) const
 
 QPixmap TFrmBtl::BlackPortrait() const
 {
-    QPixmap picture = imgfrm ? imgfrm->BlackPicture() : QPixmap();
+    QPixmap picture = Pictures ? Pictures->BlackPicture() : QPixmap();
     if (picture.isNull()) {
         picture = QPixmap(80, 100);
         picture.fill(Qt::black);

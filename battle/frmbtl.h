@@ -8,9 +8,13 @@
 #include <QDialog>
 #include <QPixmap>
 #include <array>
+#include <functional>
 
 class QLabel;
 class TAdviceStrip;
+class TCampaign;
+class TInfoLines;
+class Timgfrm;
 class QTimer;
 
 // The battle window. Created once at start-up and reused: it runs every
@@ -20,6 +24,13 @@ class TFrmBtl : public QDialog, public Ui::TFrmBtl, private TDuelDisplay {
     Q_OBJECT
 public:
     explicit TFrmBtl(QWidget* parent = nullptr);
+
+    // What the battles are played with: the campaign (its nations, the
+    // player's, his decisions), the information box for wars between the
+    // computers and the scout's reports, and the store of pictures.
+    void Attach(TCampaign& campaign, TInfoLines& info, const Timgfrm* pictures);
+    // Whether the advice strip is wanted in the player's battles.
+    std::function<bool()> AdviceWanted;
 
     // Plays one whole battle and applies its outcome to both nations.
     void StartBattle(int kokka1, int kokka2, Army& army1, Army& army2);
@@ -34,6 +45,16 @@ public:
     void Timer1Timer();
 
     QTimer* Timer1 = nullptr;
+
+signals:
+    // A duel is decided; the battle has recorded it.
+    void DuelDecided(const TBattle& battle, const TDuelOutcome& outcome);
+    // The last duel is over; the nations are still as they went in.
+    void BattleFinishing(const TBattle& battle);
+    // The battle's end has been applied to both nations.
+    void BattleFinished(const TBattle& battle, TBattleResult result);
+    // The window is done with the battle: its outcome is no longer shown.
+    void BattleClosed(const TBattle& battle);
 
 protected:
     bool event(QEvent* e) override;
@@ -56,6 +77,9 @@ private:
     void ShowLoserPortrait(int side);
     void SetCardPicture(QLabel* slot, int kind);
     void SetButtons(bool enabled);
+    // The player's 布陣 or 出陣, through the campaign's decisions.
+    void Decide(bool deploy);
+    void OfferDecision();
     QPixmap PortraitPicture(int side) const;
     QPixmap BlackPortrait() const;
 
@@ -75,6 +99,9 @@ private:
     std::array<std::array<QLabel*, 5>, 2> CardSlots{};
     std::array<std::array<QLabel*, 9>, 2> BuunLabels{};
 
+    TCampaign* Game = nullptr;
+    TInfoLines* Info = nullptr;
+    const Timgfrm* Pictures = nullptr;
     TBattle Battle;
     TDuel Duel;
     bool InBattle = false;

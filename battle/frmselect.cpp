@@ -1,9 +1,10 @@
 #include "battle/frmselect.h"
 
 #include "battle/rules/battletexts.h"
+#include "battle/infolines.h"
 #include "battle/rules/computer.h"
-#include "campaign/frmwait.h"
-#include "campaign/startup.h"
+#include "campaign/rules/decisions.h"
+#include "platform/dialogdriver.h"
 #include "platform/delay.h"
 #include "platform/fonts.h"
 #include "platform/formsupport.h"
@@ -23,15 +24,15 @@ CardPtr CardOf(const QListWidgetItem* item)
     return item ? item->data(CardRole).value<CardPtr>() : nullptr;
 }
 
-void ShowScoutingReport(const TCard& enemy)
+void ShowScoutingReport(TInfoLines& info, const TCard& enemy)
 {
-    frmwait->ClearInfo();
-    frmwait->cominfo1->setText(QString::fromStdString(ScoutInfo1()));
-    frmwait->cominfo2->setText(QString::fromStdString(ScoutInfo2(enemy)));
-    frmwait->ComInfo3->setText(QString::fromStdString(ScoutInfo3()));
-    frmwait->show();
+    info.ClearInfo();
+    info.SetInfoLine(1, QString::fromStdString(ScoutInfo1()));
+    info.SetInfoLine(2, QString::fromStdString(ScoutInfo2(enemy)));
+    info.SetInfoLine(3, QString::fromStdString(ScoutInfo3()));
+    info.ShowInfo();
     Delay(2500, true);
-    frmwait->hide();
+    info.HideInfo();
 }
 
 } // namespace
@@ -63,7 +64,8 @@ void TfrmSelect::showEvent(QShowEvent* e)
 // Escape and the window's close request both give the order.
 void TfrmSelect::reject() { Button1Click(); }
 
-CardPtr SelectShutujin(const Army& army1, const Army& army2, const Army& sent1, int duelIndex, bool autoBattle)
+CardPtr SelectShutujin(const TSortieSupport& support, const Army& army1, const Army& army2, const Army& sent1,
+                       int duelIndex, bool autoBattle)
 {
     // A computer side chooses without any window.
     if (autoBattle)
@@ -82,10 +84,19 @@ CardPtr SelectShutujin(const Army& army1, const Army& army2, const Army& sent1, 
     }
     dialog.lb->setCurrentRow(0);
 
-    if (Random(2) == 1 && frmwait && duelIndex >= 0 && static_cast<std::size_t>(duelIndex) < army2.size())
-        ShowScoutingReport(*army2[static_cast<std::size_t>(duelIndex)]);
+    if (Random(2) == 1 && support.Info && duelIndex >= 0 && static_cast<std::size_t>(duelIndex) < army2.size())
+        ShowScoutingReport(*support.Info, *army2[static_cast<std::size_t>(duelIndex)]);
 
+    if (const auto decided = support.Decisions ? support.Decisions->Ask(TDecisionKind::Sortie) : std::nullopt;
+        decided && decided->Values.size() == 1)
+        DecideOnceShown(dialog, [&dialog, row = decided->Values.front()] {
+            if (row >= 0 && row < dialog.lb->count())
+                dialog.lb->setCurrentRow(row);
+            dialog.Button1->click();
+        });
     dialog.exec();
+    if (support.Decisions)
+        support.Decisions->Take(TDecisionKind::Sortie, {dialog.lb->currentRow()});
     const CardPtr chosen = CardOf(dialog.lb->currentItem());
     return chosen ? chosen : unsent.front();
 }

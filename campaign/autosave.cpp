@@ -145,13 +145,13 @@ bool CampaignAutosave::Readable() const
     return ReadableFile && Exists();
 }
 
-void CampaignAutosave::SaveCampaign()
+void CampaignAutosave::SaveCampaign(const TCampaign& running)
 {
     if (Mode == Access::OtherGame) {
         TellOtherGame();
         return;
     }
-    const std::optional<SavedCampaign> campaign = CaptureCampaign();
+    const std::optional<SavedCampaign> campaign = CaptureCampaign(running);
     // A state the game cannot reach (set by hand in a test) is never written.
     if (!campaign || !ImpossibleState(*campaign).empty())
         return;

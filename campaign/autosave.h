@@ -45,7 +45,7 @@ public:
     // Saves the running campaign; tells the player once per run when it
     // cannot (a second game: that it does not). RemoveCampaign forgets it
     // once the campaign has ended.
-    void SaveCampaign();
+    void SaveCampaign(const TCampaign& running);
     void RemoveCampaign();
 
     // The saved campaign, read and checked once more. A refused file is

@@ -1,6 +1,7 @@
 #include "campaign/frmsenseki.h"
 
 #include "campaign/recordbook.h"
+#include "campaign/rules/campaign.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/settings.h"
@@ -40,13 +41,15 @@ void TFrmSenseki::ResetBtnClick()
 {
     if (Confirm(tr("戦績を消去します。よろしいですか？"), QMessageBox::No) != QMessageBox::Yes)
         return;
-    UpdateRecords([](TRecords& records) { records.Reset(); });
+    TCampaign none;
+    UpdateRecords(Campaign ? *Campaign : none, [](TRecords& records) { records.Reset(); });
     ShowRecords(ReadRecords(GameSettings()));
 }
 
-void ShowSenseki(QWidget* parent)
+void ShowSenseki(TCampaign& campaign, QWidget* parent)
 {
     TFrmSenseki box(parent);
+    box.Campaign = &campaign;
     box.ShowRecords(ReadRecords(GameSettings()));
     box.exec();
 }

@@ -4,6 +4,8 @@
 #include "platform/formsupport.h"
 #include "ui_tfrmsenseki.h"
 
+class TCampaign;
+
 // The records box of ﾌｧｲﾙ → 戦績: campaigns begun, unified and fallen per
 // nation, the fastest unification, battles and duels. "消去(&R)" clears the
 // records after asking.
@@ -14,12 +16,15 @@ public:
 
     void ShowRecords(const TRecords& records);
 
+    // The campaign this game plays, whose count goes on after a clearing.
+    TCampaign* Campaign = nullptr;
+
 private:
     void ResetBtnClick();
 };
 
 // Shows the stored records modally.
-void ShowSenseki(QWidget* parent);
+void ShowSenseki(TCampaign& campaign, QWidget* parent);
 
 // The texts of the box, for a tally and a turn count.
 QString TallyText(const TTally& tally);

@@ -1,51 +1,21 @@
 #include "campaign/guide.h"
 
 #include "campaign/gamesettings.h"
-#include "campaign/gamestate.h"
 #include "campaign/guideending.h"
 #include "campaign/guidereport.h"
-#include "campaign/mainwindow.h"
-#include "campaign/rules/battlereport.h"
-#include "campaign/rules/kokka.h"
-#include "campaign/rules/savegame.h"
+#include "campaign/rules/campaign.h"
+#include "campaign/rules/roster.h"
 #include "platform/fonts.h"
 #include "platform/language.h"
 #include "platform/settings.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
-#include <QPointer>
-
-#include <algorithm>
-#include <optional>
 
 namespace {
-
-
-struct GuideState {
-    QPointer<TForm1> Window;
-    QPointer<QAction> Item;
-    bool On = false;
-    TCampaignTally Tally;
-    bool InTurn = false;
-    bool Ended = false;
-    bool Unified = false;
-    std::optional<TBattleReport> PlayerReport;
-    // Made the first time the guide shows them.
-    QPointer<QFrame> Marker;
-    QPointer<QLabel> TurnLabel;
-    QPointer<QLabel> KokkaLabel;
-    QPointer<TGuideEnding> Ending;
-};
-
-GuideState& State()
-{
-    static GuideState state;
-    return state;
-}
 
 QString Mincho() { return ResolveFontFaces(QCoreApplication::translate("Guide", "\"ＭＳ 明朝\"")); }
 
@@ -59,196 +29,168 @@ QLabel* PanelLabel(QWidget* panel, const char* name, QRect place, Qt::Alignment 
     return label;
 }
 
-void MakePanelMarks(TForm1& window)
-{
-    GuideState& state = State();
-    if (state.Marker)
-        return;
-    // A frame around the player's row; the rows' own labels stay on top.
-    state.Marker = new QFrame(window.Panel1);
-    state.Marker->setObjectName(QStringLiteral("GuideMarker"));
-    state.Marker->setStyleSheet(QStringLiteral("#GuideMarker { border: 2px solid yellow; background: transparent; }"));
-    state.Marker->setAttribute(Qt::WA_TransparentForMouseEvents);
-    state.Marker->lower();
-    state.TurnLabel = PanelLabel(window.Panel1, "GuideTurn", QRect(8, 6, 180, 22), Qt::AlignLeft);
-    state.KokkaLabel = PanelLabel(window.Panel1, "GuideKokka", QRect(392, 6, 232, 22), Qt::AlignRight);
-}
-
-void RefreshPanelMarks()
-{
-    GuideState& state = State();
-    TForm1* window = state.Window;
-    if (!window)
-        return;
-    const bool wanted = state.On && !NotPlaying && Kokka[PlayerKokka];
-    if (!wanted) {
-        for (QWidget* mark : std::initializer_list<QWidget*>{state.Marker, state.TurnLabel, state.KokkaLabel})
-            if (mark)
-                mark->hide();
-        return;
-    }
-    MakePanelMarks(*window);
-    const QString look = QStringLiteral("color: yellow; font: bold 18px %1;").arg(Mincho());
-    state.Marker->setGeometry(4, 28 + 48 * PlayerKokka, 518, 44);
-    const int turn = state.Tally.Turns + (state.InTurn ? 0 : 1);
-    state.TurnLabel->setStyleSheet(look);
-    //: The turn counter on the panel: an ordinal, the same word for every number.
-    state.TurnLabel->setText(QCoreApplication::translate("Guide", "第%nターン", nullptr, turn));
-    state.KokkaLabel->setStyleSheet(look);
-    state.KokkaLabel->setText(QCoreApplication::translate("Guide", "自国：%1").arg(NameText(Kokka[PlayerKokka]->KokkaName)));
-    for (QWidget* mark : std::initializer_list<QWidget*>{state.Marker, state.TurnLabel, state.KokkaLabel})
-        mark->show();
-}
-
-void RefreshEnding()
-{
-    GuideState& state = State();
-    TForm1* window = state.Window;
-    if (!window)
-        return;
-    const bool wanted = state.On && state.Ended && NotPlaying;
-    if (!wanted) {
-        if (state.Ending)
-            state.Ending->hide();
-        return;
-    }
-    if (!state.Ending)
-        state.Ending = new TGuideEnding(window->centralWidget());
-    state.Ending->ShowEnd({state.Unified, PlayerKokka, state.Tally});
-    state.Ending->raise();
-    state.Ending->show();
-}
-
-void GuideClick(bool checked)
-{
-    State().On = checked;
-    GameSettings().SetValue(GuideSetting, checked);
-    GameSettings().Save();
-    RefreshGuide();
-}
+// The campaign shown has ended (rather than none having begun yet).
+bool Ended(const TCampaign& campaign) { return campaign.NotPlaying && campaign.Kokka[campaign.PlayerKokka]; }
 
 } // namespace
 
-bool GuideOn() { return State().On; }
-
-void InstallGuide(TForm1& window)
+TGuide::TGuide(const TCampaign& campaign, QMenu& options, QAction* before, QWidget& panel, QWidget& endingParent,
+               std::function<void(TCampaignListener*, bool)> listen)
+    : QObject(&options), Campaign(campaign), Panel(panel), EndingParent(endingParent), Listen(std::move(listen))
 {
-    GuideState& state = State();
-    state = GuideState();
-    state.Window = &window;
-    auto* item = new QAction(&window);
+    auto* item = new QAction(&options);
     item->setObjectName(QStringLiteral("Guide1"));
     item->setCheckable(true);
-    // Among the ｵﾌﾟｼｮﾝ that change the game, before the language.
-    const QList<QAction*> options = window.Option1->actions();
-    const qsizetype pace = options.indexOf(window.Pace1->menuAction());
-    if (pace >= 0 && pace + 1 < options.size())
-        window.Option1->insertAction(options[pace + 1], item);
+    if (before)
+        options.insertAction(before, item);
     else
-        window.Option1->addAction(item);
-    QObject::connect(item, &QAction::triggered, &window, &GuideClick);
-    state.Item = item;
-    RefreshGuide();
+        options.addAction(item);
+    connect(item, &QAction::triggered, this, [this](bool checked) {
+        SetOn(checked);
+        GameSettings().SetValue(GuideSetting, checked);
+        GameSettings().Save();
+    });
+    Item = item;
+    Refresh();
 }
 
-void ApplyGuideSetting()
+TGuide::~TGuide()
 {
-    GuideState& state = State();
-    state.On = GameSettings().Value(GuideSetting);
-    RefreshGuide();
+    if (WarReport)
+        WarReport->deleteLater();
 }
 
-void RefreshGuide()
+void TGuide::ApplySetting() { SetOn(GameSettings().Value(GuideSetting)); }
+
+void TGuide::SetOn(bool on)
 {
-    GuideState& state = State();
-    if (state.Item) {
-        state.Item->setText(QCoreApplication::translate("Guide", "ｶﾞｲﾄﾞ(&G)"));
-        state.Item->setChecked(state.On);
+    if (on != IsOn)
+        Listen(this, on);
+    IsOn = on;
+    InTurn = false;
+    PlayerReport.reset();
+    Refresh();
+}
+
+void TGuide::Refresh()
+{
+    if (Item) {
+        Item->setText(QCoreApplication::translate("Guide", "ｶﾞｲﾄﾞ(&G)"));
+        Item->setChecked(IsOn);
     }
     RefreshPanelMarks();
     RefreshEnding();
 }
 
-void GuideCampaignStarted()
+void TGuide::MakePanelMarks()
 {
-    GuideState& state = State();
-    state.Tally = TCampaignTally();
-    state.InTurn = false;
-    state.Ended = false;
-    state.PlayerReport.reset();
-    delete state.Ending;
-    RefreshGuide();
+    if (Marker)
+        return;
+    // A frame around the player's row; the rows' own labels stay on top.
+    Marker = new QFrame(&Panel);
+    Marker->setObjectName(QStringLiteral("GuideMarker"));
+    Marker->setStyleSheet(QStringLiteral("#GuideMarker { border: 2px solid yellow; background: transparent; }"));
+    Marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Marker->lower();
+    TurnLabel = PanelLabel(&Panel, "GuideTurn", QRect(8, 6, 180, 22), Qt::AlignLeft);
+    KokkaLabel = PanelLabel(&Panel, "GuideKokka", QRect(392, 6, 232, 22), Qt::AlignRight);
 }
 
-void GuideCampaignResumed(int turnsPlayed)
+void TGuide::RefreshPanelMarks()
 {
-    TCampaignTally& tally = State().Tally;
-    tally.Turns = std::max(turnsPlayed, 0);
-    tally.Battles = CampaignBattles;
-    tally.Duels = CampaignDuels;
+    const bool wanted = IsOn && Campaign.Running();
+    if (!wanted) {
+        for (QWidget* mark : std::initializer_list<QWidget*>{Marker, TurnLabel, KokkaLabel})
+            if (mark)
+                mark->hide();
+        return;
+    }
+    MakePanelMarks();
+    const QString look = QStringLiteral("color: yellow; font: bold 18px %1;").arg(Mincho());
+    Marker->setGeometry(4, 28 + 48 * Campaign.PlayerKokka, 518, 44);
+    // Between two turns the panel names the turn to come.
+    const int turn = Campaign.CampaignTurns + (InTurn ? 0 : 1);
+    TurnLabel->setStyleSheet(look);
+    //: The turn counter on the panel: an ordinal, the same word for every number.
+    TurnLabel->setText(QCoreApplication::translate("Guide", "第%nターン", nullptr, turn));
+    KokkaLabel->setStyleSheet(look);
+    KokkaLabel->setText(
+        QCoreApplication::translate("Guide", "自国：%1").arg(NameText(NationData(Campaign.PlayerKokka).KokkaName)));
+    for (QWidget* mark : std::initializer_list<QWidget*>{Marker, TurnLabel, KokkaLabel})
+        mark->show();
+}
+
+void TGuide::RefreshEnding()
+{
+    if (!IsOn || !Ended(Campaign)) {
+        if (Ending)
+            Ending->hide();
+        return;
+    }
+    if (!Ending)
+        Ending = new TGuideEnding(&EndingParent);
+    const TCampaignTally tally{Campaign.CampaignTurns, Campaign.CampaignBattles, Campaign.CampaignDuels};
+    Ending->ShowEnd({!Campaign.Player().IsFallen(), Campaign.PlayerKokka, tally});
+    Ending->raise();
+    Ending->show();
+}
+
+void TGuide::CampaignShown(const TCampaign&, bool)
+{
+    InTurn = false;
+    PlayerReport.reset();
+    delete Ending;
+    Refresh();
+}
+
+void TGuide::PanelRefreshed(const TCampaign&) { Refresh(); }
+
+void TGuide::TurnStarted(const TCampaign&)
+{
+    InTurn = true;
     RefreshPanelMarks();
 }
 
-void GuideTurnStarted()
+void TGuide::TurnEnded(const TCampaign&)
 {
-    GuideState& state = State();
-    ++state.Tally.Turns;
-    state.InTurn = true;
+    InTurn = false;
     RefreshPanelMarks();
 }
 
-void GuideTurnEnded()
+void TGuide::BattleFinishing(const TCampaign& campaign, const TBattle& battle)
 {
-    State().InTurn = false;
-    RefreshPanelMarks();
+    CountryBefore = {campaign.Nation(battle.Kokka1).Country, campaign.Nation(battle.Kokka2).Country};
 }
 
-void ShowGuideReport()
+void TGuide::BattleFinished(const TCampaign& campaign, const TBattle& battle, TBattleResult result)
 {
-    GuideState& state = State();
+    const TBattleReport report = MakeBattleReport(battle, result, CountryBefore, campaign.Nation(battle.Kokka1),
+                                                  campaign.Nation(battle.Kokka2));
+    if (!battle.AutoBattle) {
+        // Shown once the panel shows the battle's outcome.
+        PlayerReport = report;
+        return;
+    }
+    // A war between the computers: its report stays while the battle's
+    // outcome is shown.
+    WarReport = new TGuideReport(report, TGuideReport::Mode::ShowOnly);
+    WarReport->show();
+}
+
+void TGuide::BattleClosed(const TBattle&)
+{
+    if (WarReport) {
+        WarReport->hide();
+        WarReport->deleteLater();
+    }
+}
+
+void TGuide::PlayerBattleShown(const TCampaign&)
+{
     std::optional<TBattleReport> report;
-    report.swap(state.PlayerReport);
-    if (report && state.On)
+    report.swap(PlayerReport);
+    if (report)
         ShowBattleReport(*report);
 }
 
-void GuideCampaignEnded()
-{
-    GuideState& state = State();
-    state.Ended = true;
-    state.Unified = Kokka[PlayerKokka] && !Kokka[PlayerKokka]->IsFallen();
-    RefreshGuide();
-}
-
-TGuideBattleEnd::TGuideBattleEnd(const TBattle& battle) : Battle(battle)
-{
-    CountryBefore = {Kokka[static_cast<std::size_t>(battle.Kokka1)]->Country,
-                     Kokka[static_cast<std::size_t>(battle.Kokka2)]->Country};
-}
-
-TGuideBattleEnd::~TGuideBattleEnd()
-{
-    if (Shown) {
-        Shown->hide();
-        Shown->deleteLater();
-    }
-}
-
-void TGuideBattleEnd::Applied(TBattleResult result)
-{
-    GuideState& state = State();
-    const TBattleReport report = MakeBattleReport(Battle, result, CountryBefore,
-                                                  *Kokka[static_cast<std::size_t>(Battle.Kokka1)],
-                                                  *Kokka[static_cast<std::size_t>(Battle.Kokka2)]);
-    if (!Battle.AutoBattle) {
-        state.Tally.BattleFought(report);
-        CampaignBattles = state.Tally.Battles;
-        CampaignDuels = state.Tally.Duels;
-        state.PlayerReport = report;
-        return;
-    }
-    if (!state.On)
-        return;
-    Shown = new TGuideReport(report, TGuideReport::Mode::ShowOnly);
-    Shown->show();
-}
+void TGuide::CampaignEnded(const TCampaign&) { Refresh(); }

@@ -1,49 +1,72 @@
 #pragma once
 
-#include "battle/rules/battle.h"
+#include "battle/rules/battlereport.h"
+#include "campaign/campaignevents.h"
 
+#include <QObject>
+#include <QPointer>
 #include <array>
+#include <functional>
+#include <optional>
 
-class TForm1;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QWidget;
+class TGuideEnding;
 class TGuideReport;
 
 // ｶﾞｲﾄﾞ: help for new players, chosen in the ｵﾌﾟｼｮﾝ menu, off by default and
-// remembered between runs. While it is off the game shows nothing of it.
+// remembered between runs. It follows the campaign as a listener, and only
+// while it is on: off, nothing of it runs and the game shows nothing of it.
 // It only reads the game: it never draws a random number and adds no wait.
-bool GuideOn();
-
-// The main window's part: the menu item (once, when the window is built),
-// the stored choice (with the other settings), the panel's marks after
-// every refresh, and a campaign shown (new or resumed).
-void InstallGuide(TForm1& window);
-void ApplyGuideSetting();
-void RefreshGuide();
-void GuideCampaignStarted();
-// A resumed campaign goes on counting from the turns it had played.
-void GuideCampaignResumed(int turnsPlayed);
-
-// The turn cycle's part.
-void GuideTurnStarted();
-void GuideTurnEnded();
-// After a battle of the player's: its report, which one key closes.
-void ShowGuideReport();
-// The campaign has ended: the main window shows its ending.
-void GuideCampaignEnded();
-
-// The end of a battle in the battle window: notes the nations before the
-// end is applied, then keeps the battle's report. A battle between the
-// computers shows its report for as long as this lives.
-class TGuideBattleEnd {
+class TGuide : public QObject, public TCampaignListener {
+    Q_OBJECT
 public:
-    explicit TGuideBattleEnd(const TBattle& battle);
-    ~TGuideBattleEnd();
-    TGuideBattleEnd(const TGuideBattleEnd&) = delete;
-    TGuideBattleEnd& operator=(const TGuideBattleEnd&) = delete;
+    // The places it shows in: its item in the `options` menu (before
+    // `before`, or last), its marks on the territory `panel`, and the ending
+    // over `endingParent`. `listen` is told whenever the guide wants to hear
+    // of the campaign or no longer does.
+    TGuide(const TCampaign& campaign, QMenu& options, QAction* before, QWidget& panel, QWidget& endingParent,
+           std::function<void(TCampaignListener*, bool)> listen);
+    ~TGuide() override;
 
-    void Applied(TBattleResult result);
+    bool On() const { return IsOn; }
+    // The choice as the settings keep it.
+    void ApplySetting();
+    // Texts and marks afresh, after a change of language.
+    void Refresh();
+
+    void CampaignShown(const TCampaign& campaign, bool resumed) override;
+    void PanelRefreshed(const TCampaign& campaign) override;
+    void TurnStarted(const TCampaign& campaign) override;
+    void TurnEnded(const TCampaign& campaign) override;
+    void BattleFinishing(const TCampaign& campaign, const TBattle& battle) override;
+    void BattleFinished(const TCampaign& campaign, const TBattle& battle, TBattleResult result) override;
+    void BattleClosed(const TBattle& battle) override;
+    void PlayerBattleShown(const TCampaign& campaign) override;
+    void CampaignEnded(const TCampaign& campaign) override;
 
 private:
-    const TBattle& Battle;
+    void SetOn(bool on);
+    void MakePanelMarks();
+    void RefreshPanelMarks();
+    void RefreshEnding();
+
+    const TCampaign& Campaign;
+    QWidget& Panel;
+    QWidget& EndingParent;
+    std::function<void(TCampaignListener*, bool)> Listen;
+    QPointer<QAction> Item;
+    bool IsOn = false;
+    bool InTurn = false;
     std::array<int, 2> CountryBefore{};
-    TGuideReport* Shown = nullptr;
+    std::optional<TBattleReport> PlayerReport;
+    QPointer<TGuideReport> WarReport;
+    // Made the first time the guide shows them.
+    QPointer<QFrame> Marker;
+    QPointer<QLabel> TurnLabel;
+    QPointer<QLabel> KokkaLabel;
+    QPointer<TGuideEnding> Ending;
 };

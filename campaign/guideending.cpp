@@ -1,6 +1,7 @@
 #include "campaign/guideending.h"
 
 #include "campaign/rules/kokka.h"
+#include "campaign/rules/roster.h"
 #include "platform/fonts.h"
 #include "platform/language.h"
 
@@ -44,8 +45,7 @@ void TGuideEnding::ShowEnd(const TCampaignEnd& end)
         return QStringLiteral("background: transparent; color: %1; font: %2 %3;")
             .arg(QLatin1String(colour), QLatin1String(font), face);
     };
-    const QString nation = NameText(Kokka[static_cast<std::size_t>(end.Kokka)] ? Kokka[static_cast<std::size_t>(end.Kokka)]->KokkaName
-                                                                               : std::string());
+    const QString nation = NameText(NationData(end.Kokka).KokkaName);
     const int turns = end.Tally.Turns;
     if (end.Unified) {
         Outcome->setStyleSheet(look("gold", "bold 30px"));

@@ -4,6 +4,7 @@
 #include "campaign/frmwait.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
+#include "campaign/rules/roster.h"
 #include "platform/fonts.h"
 #include "platform/formsupport.h"
 #include "platform/language.h"
@@ -29,7 +30,7 @@ QString Names(const std::vector<CardPtr>& generals)
     return names.join(QCoreApplication::translate("GuideReport", "、"));
 }
 
-QString ArmyName(int kokka) { return QCoreApplication::translate("GuideReport", "%1軍").arg(NameText(Kokka[static_cast<std::size_t>(kokka)]->KokkaName)); }
+QString ArmyName(int kokka) { return QCoreApplication::translate("GuideReport", "%1軍").arg(NameText(NationData(kokka).KokkaName)); }
 
 } // namespace
 
@@ -46,7 +47,7 @@ TGuideReport::TGuideReport(const TBattleReport& report, Mode mode, QWidget* pare
     grid->setVerticalSpacing(4);
 
     const TReportSide& side1 = report.Sides[0];
-    const std::string& name1 = Kokka[static_cast<std::size_t>(side1.Kokka)]->KokkaName;
+    const std::string& name1 = NationData(side1.Kokka).KokkaName;
     const QString bold21 = QStringLiteral("font-size: 21px; font-weight: bold;");
     const bool routed = report.Result == TBattleResult::Side1Routed;
     QLabel* result = AddLabel("GuideResult", QString::fromStdString(KassenCaption(report.Result, name1)),

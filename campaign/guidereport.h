@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaign/rules/battlereport.h"
+#include "battle/rules/battlereport.h"
 
 #include <QDialog>
 

@@ -3,15 +3,13 @@
 #include "campaign/aboutbox.h"
 #include "campaign/autosave.h"
 #include "campaign/frmsenseki.h"
+#include "battle/rules/battlereport.h"
 #include "campaign/gamesettings.h"
-#include "campaign/gamestate.h"
 #include "campaign/helpsections.h"
 #include "campaign/guide.h"
 #include "campaign/notices.h"
 #include "campaign/recordbook.h"
-#include "campaign/rules/kokka.h"
 #include "campaign/rules/savegame.h"
-#include "campaign/startup.h"
 #include "platform/appfolder.h"
 #include "platform/battlepace.h"
 #include "platform/fonts.h"
@@ -54,8 +52,8 @@ TForm1::TForm1(QWidget* parent)
     // A player who opens ﾌｧｲﾙ after the title is likely to begin a campaign:
     // the music gets ready meanwhile.
     connect(File1, &QMenu::aboutToShow, this, [this] {
-        if (TitleShown && efct->isHidden() && imgfrm)
-            imgfrm->PrepareMusic();
+        if (TitleShown && efct->isHidden() && Store)
+            Store->PrepareMusic();
     });
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(BGM1, &QAction::triggered, this, &TForm1::BGM1Click);
@@ -84,7 +82,11 @@ TForm1::TForm1(QWidget* parent)
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
     AddLanguageMenu();
-    InstallGuide(*this);
+    // Among the ｵﾌﾟｼｮﾝ that change the game, before the language.
+    const QList<QAction*> options = Option1->actions();
+    const qsizetype pace = options.indexOf(Pace1->menuAction());
+    Guide = new TGuide(Game, *Option1, pace >= 0 && pace + 1 < options.size() ? options[pace + 1] : nullptr, *Panel1,
+                       *centralWidget(), [this](TCampaignListener* listener, bool on) { Listen(listener, on); });
 
     FormCreate();
     adjustSize();
@@ -99,8 +101,73 @@ void TForm1::FormCreate()
     Image1->hide();
     TitleShown = false;
     const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    Rng().Seed(seed);
-    NotPlaying = true;
+    TCampaign::SeedGenerator(seed);
+    Game.NotPlaying = true;
+}
+
+void TForm1::SetStore(Timgfrm* store) { Store = store; }
+
+bool TForm1::GuideOn() const { return Guide && Guide->On(); }
+
+void TForm1::Listen(TCampaignListener* listener, bool listen)
+{
+    std::erase(Listeners, listener);
+    if (listen)
+        Listeners.push_back(listener);
+}
+
+void TForm1::Tell(const std::function<void(TCampaignListener&)>& news)
+{
+    for (TCampaignListener* listener : std::vector<TCampaignListener*>(Listeners))
+        news(*listener);
+}
+
+void TForm1::Button1Click()
+{
+    // The button sits on the panel, which only a running campaign shows.
+    if (!Game.Running())
+        return;
+    PlayTurn(*this);
+}
+
+void TForm1::TurnDone()
+{
+    Autosave().SaveCampaign(Game);
+    raise();
+    activateWindow();
+}
+
+void TForm1::CampaignOver()
+{
+    Panel1->hide();
+    Autosave().RemoveCampaign();
+    Tell([this](TCampaignListener& listener) { listener.CampaignEnded(Game); });
+}
+
+void TForm1::BattleFinishing(const TBattle& battle)
+{
+    Tell([&](TCampaignListener& listener) { listener.BattleFinishing(Game, battle); });
+}
+
+void TForm1::BattleFinished(const TBattle& battle, TBattleResult result)
+{
+    if (!battle.AutoBattle) {
+        UpdateRecords(Game, [&battle](TRecords& records) {
+            records.BattleFought(battle.Point1, battle.Point2, battle.Kekka1);
+        });
+        // The campaign's own count of the player's battles and duels.
+        TCampaignTally tally{Game.CampaignTurns, Game.CampaignBattles, Game.CampaignDuels};
+        tally.BattleFought(
+            MakeBattleReport(battle, result, {}, Game.Nation(battle.Kokka1), Game.Nation(battle.Kokka2)));
+        Game.CampaignBattles = tally.Battles;
+        Game.CampaignDuels = tally.Duels;
+    }
+    Tell([&](TCampaignListener& listener) { listener.BattleFinished(Game, battle, result); });
+}
+
+void TForm1::BattleClosed(const TBattle& battle)
+{
+    Tell([&](TCampaignListener& listener) { listener.BattleClosed(battle); });
 }
 
 bool TForm1::event(QEvent* e)
@@ -172,6 +239,7 @@ void TForm1::changeEvent(QEvent* e)
     Language1->setTitle(tr("言語 / Language"));
     (CurrentLanguage() == Language::English ? English1 : Japanese1)->setChecked(true);
     RefreshPanel();
+    Guide->Refresh();
 }
 
 void TForm1::AddLanguageMenu()
@@ -227,7 +295,8 @@ void TForm1::FormActivate()
 
 void TForm1::FormDestroy()
 {
-    FreeKokka();
+    Listeners.clear();
+    Game.FreeKokka();
     delete Help;
     Help = nullptr;
 }
@@ -244,44 +313,49 @@ void TForm1::closeEvent(QCloseEvent* e)
 
 void TForm1::S1Click()
 {
-    if (imgfrm)
-        imgfrm->PrepareMusic(); // while the player chooses
-    if (!NotPlaying && Confirm(tr("最初からやり直します。よろしいですか？")) != QMessageBox::Yes)
+    if (Store)
+        Store->PrepareMusic(); // while the player chooses
+    if (!Game.NotPlaying && !Agree(tr("最初からやり直します。よろしいですか？"), QMessageBox::Yes))
         return;
     // Between campaigns the autosave holds one that a new one would replace.
-    if (NotPlaying && Autosave().WouldReplace()
-        && Confirm(tr("中断した戦いの記録が残っています。新しく始めると、その記録は上書きされます。よろしいですか？"),
-                   QMessageBox::No)
-               != QMessageBox::Yes)
+    if (Game.NotPlaying && Autosave().WouldReplace()
+        && !Agree(tr("中断した戦いの記録が残っています。新しく始めると、その記録は上書きされます。よろしいですか？"),
+                  QMessageBox::No))
         return;
-    SelectKokka();
-    FreeKokka();
-    CreateKokka();
-    CampaignBattles = {};
-    CampaignDuels = {};
-    ShowCampaign();
-    UpdateRecords([](TRecords& records) { records.CampaignStarted(PlayerKokka); });
-    Autosave().SaveCampaign();
+    Game.Begin(SelectKokka(Game.Decisions));
+    ShowCampaign(false);
+    UpdateRecords(Game, [this](TRecords& records) { records.CampaignStarted(Game.PlayerKokka); });
+    Autosave().SaveCampaign(Game);
+}
+
+bool TForm1::Agree(const QString& question, QMessageBox::StandardButton defaultAnswer)
+{
+    bool yes = false;
+    if (const auto decided = Game.Decisions.Ask(TDecisionKind::Answer); decided && decided->Values.size() == 1)
+        yes = decided->Values.front() == 1;
+    else
+        yes = Confirm(question, defaultAnswer) == QMessageBox::Yes;
+    Game.Decisions.Take(TDecisionKind::Answer, {yes ? 1 : 0});
+    return yes;
 }
 
 void TForm1::R1Click()
 {
     // Offered between campaigns only: a running campaign is its own autosave.
-    if (!NotPlaying)
+    if (!Game.NotPlaying)
         return;
-    if (imgfrm)
-        imgfrm->PrepareMusic();
+    if (Store)
+        Store->PrepareMusic();
     const std::optional<SavedCampaign> saved = Autosave().Load();
     UpdateResumeItem();
     if (!saved)
         return;
-    RestoreCampaign(*saved);
-    ShowCampaign();
-    RecordResumedCampaign(PlayerKokka, saved->Turns);
-    GuideCampaignResumed(CampaignTurns);
+    RestoreCampaign(Game, *saved);
+    RecordResumedCampaign(Game, Game.PlayerKokka, saved->Turns);
+    ShowCampaign(true);
 }
 
-void TForm1::ShowCampaign()
+void TForm1::ShowCampaign(bool resumed)
 {
     RefreshPanel();
     Panel1->show();
@@ -289,9 +363,10 @@ void TForm1::ShowCampaign()
     delete Image1; // the title is never needed again
     Image1 = nullptr;
     efct->hide();
-    NotPlaying = false;
-    imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
-    GuideCampaignStarted();
+    Game.NotPlaying = false;
+    if (Store)
+        Store->PlayMusic(QStringLiteral("main.mid"), true);
+    Tell([this, resumed](TCampaignListener& listener) { listener.CampaignShown(Game, resumed); });
 }
 
 void TForm1::UpdateResumeItem()
@@ -299,7 +374,7 @@ void TForm1::UpdateResumeItem()
     // A second game cannot resume what the first one holds.
     const CampaignAutosave& saves = Autosave();
     R1->setVisible(saves.Exists() && !saves.OwnedByOtherGame());
-    R1->setEnabled(NotPlaying && saves.Readable());
+    R1->setEnabled(Game.NotPlaying && saves.Readable());
 }
 
 void TForm1::RefreshPanel()
@@ -308,7 +383,7 @@ void TForm1::RefreshPanel()
     QLabel* countries[] = {Country1, Country2, Country3};
     QLabel* generals[] = {Bushou1, Bushou2, Bushou3};
     for (int n = 0; n < KokkaCount; ++n) {
-        const TKokka* nation = Kokka[n].get();
+        const TKokka* nation = Game.Kokka[n].get();
         const int country = nation ? nation->Country : 0;
         bars[n]->setValue(std::clamp(country, 0, TotalCountry));
         //: Provinces in the panel's narrow counter column: abbreviated.
@@ -316,20 +391,23 @@ void TForm1::RefreshPanel()
         //: Generals in the panel's narrow counter column: abbreviated.
         generals[n]->setText(tr("%1将").arg(nation ? nation->BushouCount() : 0));
     }
-    RefreshGuide();
+    Tell([this](TCampaignListener& listener) { listener.PanelRefreshed(Game); });
 }
 
-void TForm1::Info1Click() { ShowBushouList(0); }
-void TForm1::info2Click() { ShowBushouList(1); }
-void TForm1::info3Click() { ShowBushouList(2); }
+void TForm1::Info1Click() { ShowBushouList(Game.Nation(0)); }
+void TForm1::info2Click() { ShowBushouList(Game.Nation(1)); }
+void TForm1::info3Click() { ShowBushouList(Game.Nation(2)); }
 
 void TForm1::BGM1Click()
 {
     // The action has already flipped its own check mark.
-    BgmEnabled = BGM1->isChecked();
-    if (!NotPlaying)
-        imgfrm->ApplyBgmSetting();
-    GameSettings().SetValue(BgmSetting, BgmEnabled);
+    const bool wanted = BGM1->isChecked();
+    if (Store) {
+        Store->BgmEnabled = wanted;
+        if (!Game.NotPlaying)
+            Store->ApplyBgmSetting();
+    }
+    GameSettings().SetValue(BgmSetting, wanted);
     GameSettings().Save();
 }
 
@@ -340,22 +418,23 @@ QList<QAction*> TForm1::PaceSteps() const { return {PaceStandard, PaceFast, Pace
 void TForm1::ApplyStoredSettings()
 {
     const TSettings& settings = GameSettings();
-    BgmEnabled = settings.Value(BgmSetting);
-    BGM1->setChecked(BgmEnabled);
+    BGM1->setChecked(settings.Value(BgmSetting));
+    if (Store)
+        Store->BgmEnabled = BGM1->isChecked();
     const int volume = settings.Value(MusicVolumeSetting);
     VolumeSteps()[volume]->setChecked(true);
-    if (imgfrm)
-        imgfrm->SetMusicVolume(volume);
+    if (Store)
+        Store->SetMusicVolume(volume);
     const int pace = settings.Value(BattlePaceSetting);
     PaceSteps()[pace]->setChecked(true);
     SetBattlePace(static_cast<TBattlePace>(pace));
-    ApplyGuideSetting();
+    Guide->ApplySetting();
 }
 
 void TForm1::VolumeClick(int step)
 {
-    if (imgfrm)
-        imgfrm->SetMusicVolume(step);
+    if (Store)
+        Store->SetMusicVolume(step);
     GameSettings().SetValue(MusicVolumeSetting, step);
     GameSettings().Save();
 }
@@ -367,7 +446,7 @@ void TForm1::PaceClick(int pace)
     GameSettings().Save();
 }
 
-void TForm1::Records1Click() { ShowSenseki(this); }
+void TForm1::Records1Click() { ShowSenseki(Game, this); }
 
 void TForm1::Contents1Click() { ShowHelp(this); }
 

@@ -1,28 +1,54 @@
 #pragma once
 
+#include "campaign/rules/campaign.h"
+#include "campaign/turncycle.h"
 #include "ui_tform1.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <memory>
+#include <vector>
 
 class CampaignAutosave;
 class HelpViewer;
 class QAction;
+class TBattle;
+class TGuide;
+class Timgfrm;
+enum class TBattleResult;
 
 // The main window: the title picture, the territory panel and the menus.
-class TForm1 : public QMainWindow, public Ui::TForm1 {
+// It owns the campaign and plays it, telling its listeners what happens.
+class TForm1 : public QMainWindow, public Ui::TForm1, public TTurnHost {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void RefreshPanel();
+    TCampaign& Campaign() override { return Game; }
+    const TCampaign& Campaign() const { return Game; }
+
+    // The picture and music store, made after this window.
+    void SetStore(Timgfrm* store);
+
+    void RefreshPanel() override;
+
+    // ｶﾞｲﾄﾞ is on: the battle window then shows its advice.
+    bool GuideOn() const;
+    // Whoever follows the campaign; the guide adds itself while it is on.
+    void Listen(TCampaignListener* listener, bool listen);
+
+    // What the battle window reports of every battle it plays.
+    void BattleFinishing(const TBattle& battle);
+    void BattleFinished(const TBattle& battle, TBattleResult result);
+    void BattleClosed(const TBattle& battle);
 
     // Sets the ｵﾌﾟｼｮﾝ menu, the music and the battle pace from the stored
     // settings; called once every window exists.
     void ApplyStoredSettings();
 
-    // One whole turn of the campaign.
+    // "出師(&Z)": one whole turn of the campaign.
     void Button1Click();
 
     // The campaign's autosave, and the menu item that resumes it. The
@@ -46,7 +72,9 @@ private:
     void FormDestroy();
     void S1Click();
     void R1Click();
-    void ShowCampaign();
+    void ShowCampaign(bool resumed);
+    // A question of the campaign's, answered through its decisions.
+    bool Agree(const QString& question, QMessageBox::StandardButton defaultAnswer);
     void Info1Click();
     void info2Click();
     void info3Click();
@@ -63,6 +91,17 @@ private:
 
     QList<QAction*> VolumeSteps() const;
     QList<QAction*> PaceSteps() const;
+
+    // The turn's side of the campaign.
+    QWidget& TurnWindow() override { return *this; }
+    void Tell(const std::function<void(TCampaignListener&)>& news) override;
+    void TurnDone() override;
+    void CampaignOver() override;
+
+    TCampaign Game;
+    std::vector<TCampaignListener*> Listeners;
+    TGuide* Guide = nullptr;
+    QPointer<Timgfrm> Store;
 
     bool TitleShown = false;
     HelpViewer* Help = nullptr;

@@ -1,8 +1,11 @@
 #include "campaign/notices.h"
 
 #include "campaign/form8.h"
+#include "campaign/rules/decisions.h"
 #include "campaign/rules/kokka.h"
+#include "campaign/rules/roster.h"
 #include "campaign/startup.h"
+#include "platform/dialogdriver.h"
 #include "platform/fonts.h"
 #include "platform/formsupport.h"
 #include "platform/language.h"
@@ -65,7 +68,7 @@ public:
     }
 };
 
-QString KokkaName(int kokkaNo) { return NameText(Kokka[kokkaNo]->KokkaName); }
+QString KokkaName(int kokkaNo) { return NameText(NationData(kokkaNo).KokkaName); }
 
 } // namespace
 
@@ -92,12 +95,11 @@ QString UnificationText(int kokkaNo)
     }
 }
 
-void ShowBushouList(int kokkaNo)
+void ShowBushouList(const TKokka& nation)
 {
     TForm4 form;
-    const TKokka& nation = *Kokka[kokkaNo];
     //: Window title; %1 is a kingdom.
-    form.setWindowTitle(QCoreApplication::translate("Notices", "%1国 武将一覧").arg(KokkaName(kokkaNo)));
+    form.setWindowTitle(QCoreApplication::translate("Notices", "%1国 武将一覧").arg(KokkaName(nation.KokkaNo)));
     //: Column headings, level and name, over lines in a fixed-width font.
     form.ListBox1->addItem(QCoreApplication::translate("Notices", "将器    名称"));
     form.ListBox1->addItem(QString());
@@ -108,20 +110,28 @@ void ShowBushouList(int kokkaNo)
     form.exec();
 }
 
-void SelectKokka()
+int SelectKokka(TDecisionPath& decisions)
 {
     TForm5 form;
+    QRadioButton* const buttons[] = {form.rdo0, form.rdo1, form.rdo2};
+    if (const auto decided = decisions.Ask(TDecisionKind::Nation); decided && decided->Values.size() == 1)
+        DecideOnceShown(form, [&form, &buttons, nation = decided->Values.front()] {
+            if (nation >= 0 && nation < 3)
+                buttons[nation]->setChecked(true);
+            form.Button1->click();
+        });
     form.exec();
-    PlayerKokka = static_cast<std::uint8_t>(form.ItemIndex());
+    const int nation = form.ItemIndex();
+    decisions.Take(TDecisionKind::Nation, {nation});
+    return nation;
 }
 
-void ShowFall(int kokkaNo)
+void ShowFall(TKokka& nation)
 {
     TForm6 form;
-    TKokka& nation = *Kokka[kokkaNo];
     //: %1 is the fallen kingdom, %2 its ruler's name.
     form.Panel1->setText(QCoreApplication::translate("Notices", "%1は滅亡した。%2、中原の露と消える．．．")
-                             .arg(KokkaName(kokkaNo), NameText(nation.KunshuName)));
+                             .arg(KokkaName(nation.KokkaNo), NameText(nation.KunshuName)));
     nation.FallAnnounced = true;
     form.exec();
 }

@@ -5,9 +5,14 @@
 
 // The campaign's notices and small dialogs; each builds its window, shows it
 // modally and destroys it (the recruitment notice is reused).
-void ShowBushouList(int kokkaNo);
-void SelectKokka();
-void ShowFall(int kokkaNo);
+class TDecisionPath;
+class TKokka;
+
+void ShowBushouList(const TKokka& nation);
+// The nation of a new campaign, chosen through `decisions`.
+int SelectKokka(TDecisionPath& decisions);
+// Announces the fall and marks it announced.
+void ShowFall(TKokka& nation);
 void ShowUnification(int kokkaNo);
 void ShowTouyou(int kokkaNo, const QString& name, std::int32_t shouki);
 

@@ -64,33 +64,30 @@ void WriteRecords(TSettings& settings, const TRecords& records)
 
 namespace {
 
-// The campaign this game plays (-1: none); its turns are CampaignTurns.
-int OwnKokka = -1;
-
-void Update(const std::function<void(TRecords&, const TRecords& stored)>& change)
+void Update(TCampaign& campaign, const std::function<void(TRecords&, const TRecords& stored)>& change)
 {
     GameSettings().Update([&](TSettings& settings) {
         const TRecords stored = ReadRecords(settings);
         TRecords records = stored;
-        records.CurrentKokka = OwnKokka;
-        records.CurrentTurns = CampaignTurns;
+        records.CurrentKokka = campaign.RecordedKokka;
+        records.CurrentTurns = campaign.CampaignTurns;
         change(records, stored);
-        OwnKokka = records.CurrentKokka;
-        CampaignTurns = records.CurrentTurns;
+        campaign.RecordedKokka = records.CurrentKokka;
+        campaign.CampaignTurns = records.CurrentTurns;
         WriteRecords(settings, records);
     });
 }
 
 } // namespace
 
-void UpdateRecords(const std::function<void(TRecords&)>& change)
+void UpdateRecords(TCampaign& campaign, const std::function<void(TRecords&)>& change)
 {
-    Update([&](TRecords& records, const TRecords&) { change(records); });
+    Update(campaign, [&](TRecords& records, const TRecords&) { change(records); });
 }
 
-void RecordResumedCampaign(int kokka, int turns)
+void RecordResumedCampaign(TCampaign& campaign, int kokka, int turns)
 {
-    Update([&](TRecords& records, const TRecords& stored) {
+    Update(campaign, [&](TRecords& records, const TRecords& stored) {
         // An earlier version counted the turns in the records only.
         const int played = turns >= 0 ? turns : stored.CurrentKokka == kokka ? stored.CurrentTurns : 0;
         records.CampaignResumed(kokka, played);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class TCampaign;
 class TSettings;
 
 // The player's records, kept with the game's settings.
@@ -15,8 +16,8 @@ void WriteRecords(TSettings& settings, const TRecords& records);
 // made to the records as they stand in the file, under its lock: games
 // sharing the file add up their counts. The campaign under way is this
 // game's own, whatever another game plays meanwhile.
-void UpdateRecords(const std::function<void(TRecords&)>& change);
+void UpdateRecords(TCampaign& campaign, const std::function<void(TRecords&)>& change);
 
 // A campaign taken up again from the autosave with the turns it had played
 // (-1: a file of an earlier version, which did not keep them).
-void RecordResumedCampaign(int kokka, int turns);
+void RecordResumedCampaign(TCampaign& campaign, int kokka, int turns);

@@ -1,6 +1,7 @@
 #include "campaign/selectbushou.h"
 
-#include "campaign/rules/kokka.h"
+#include "campaign/rules/campaign.h"
+#include "platform/dialogdriver.h"
 #include "platform/fonts.h"
 #include "platform/formsupport.h"
 #include "platform/language.h"
@@ -58,7 +59,8 @@ QString SelectLine(const TCard& card)
 
 CardPtr CardOfLine(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).value<CardPtr>() : nullptr; }
 
-TForm11::TForm11(int kokkaNo, bool geigeki, int count, QWidget* parent) : QDialog(parent), Geigeki(geigeki)
+TForm11::TForm11(const TCampaign& campaign, int kokkaNo, bool geigeki, int count, QWidget* parent)
+    : QDialog(parent), Geigeki(geigeki)
 {
     setupUi(this);
     ResolveFontFaces(this);
@@ -70,8 +72,8 @@ TForm11::TForm11(int kokkaNo, bool geigeki, int count, QWidget* parent) : QDialo
         button->setDefault(false);
     }
 
-    const TKokka& player = *Kokka[PlayerKokka];
-    const TKokka& enemy = *Kokka[kokkaNo];
+    const TKokka& player = campaign.Player();
+    const TKokka& enemy = campaign.Nation(kokkaNo);
     if (Geigeki) {
         cancelbtn->hide();
         lblTaisen->setText(tr("対戦国の出兵武将数："));
@@ -90,8 +92,10 @@ TForm11::TForm11(int kokkaNo, bool geigeki, int count, QWidget* parent) : QDialo
     else
         //: Heading of the right-hand list when attacking: at most this many.
         DstLabel->setText(tr("出兵武将を%n名まで選択", nullptr, MaxBushou));
-    for (int i = 0; i < player.BushouCount(); ++i)
+    for (int i = 0; i < player.BushouCount(); ++i) {
+        Generals.push_back(player.GetBushou(i));
         Src->addItem(LineOf(player.GetBushou(i)));
+    }
 
     connect(IncludeBtn, &QToolButton::clicked, this, &TForm11::IncludeBtnClick);
     connect(IncAllBtn, &QToolButton::clicked, this, &TForm11::IncAllBtnClick);
@@ -192,10 +196,43 @@ Army TForm11::Chosen() const
     return chosen;
 }
 
-bool SelectBushou(int kokkaNo, Army& list, bool geigeki, int count)
+std::vector<int> TForm11::ChosenRows() const
 {
-    TForm11 form(kokkaNo, geigeki, count, DialogOwner());
-    if (form.exec() != QDialog::Accepted)
+    std::vector<int> rows;
+    for (const CardPtr& card : Chosen()) {
+        const auto it = std::find(Generals.begin(), Generals.end(), card);
+        rows.push_back(static_cast<int>(it - Generals.begin()));
+    }
+    return rows;
+}
+
+void TForm11::Choose(const std::vector<int>& rows)
+{
+    if (rows.empty()) {
+        cancelbtn->click();
+        return;
+    }
+    ExAllBtnClick();
+    for (const int row : rows) {
+        if (row < 0 || static_cast<std::size_t>(row) >= Generals.size())
+            continue;
+        Src->clearSelection();
+        for (int i = 0; i < Src->count(); ++i)
+            if (CardOfLine(Src->item(i)) == Generals[static_cast<std::size_t>(row)])
+                Src->item(i)->setSelected(true);
+        IncludeBtnClick();
+    }
+    okbtn->click();
+}
+
+bool SelectBushou(TCampaign& campaign, int kokkaNo, Army& list, bool geigeki, int count)
+{
+    TForm11 form(campaign, kokkaNo, geigeki, count, DialogOwner());
+    if (const auto decided = campaign.Decisions.Ask(TDecisionKind::Generals))
+        DecideOnceShown(form, [&form, rows = decided->Values] { form.Choose(rows); });
+    const bool accepted = form.exec() == QDialog::Accepted;
+    campaign.Decisions.Take(TDecisionKind::Generals, accepted ? form.ChosenRows() : std::vector<int>());
+    if (!accepted)
         return false;
     const Army chosen = form.Chosen();
     list.insert(list.end(), chosen.begin(), chosen.end());

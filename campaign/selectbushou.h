@@ -7,19 +7,24 @@
 
 class QListWidget;
 class QListWidgetItem;
+class TCampaign;
 
 // The general dialog: the player names the generals he sends (attack) or
 // the defenders he sets against an invader (defence, "Geigeki").
 class TForm11 : public QDialog, public Ui::TForm11 {
     Q_OBJECT
 public:
-    TForm11(int kokkaNo, bool geigeki, int count, QWidget* parent = nullptr);
+    TForm11(const TCampaign& campaign, int kokkaNo, bool geigeki, int count, QWidget* parent = nullptr);
 
     bool Geigeki = false;
     int MaxBushou = 0;
 
     // The chosen generals, top to bottom.
     Army Chosen() const;
+    // The same as rows of the full list the dialog began with.
+    std::vector<int> ChosenRows() const;
+    // Makes the choice of `rows` through the dialog's own controls.
+    void Choose(const std::vector<int>& rows);
 
     void IncludeBtnClick();
     void IncAllBtnClick();
@@ -36,6 +41,8 @@ protected:
 private:
     void MoveSelected(QListWidget* from, QListWidget* to);
     void MoveAll(QListWidget* from, QListWidget* to);
+
+    Army Generals; // the full list, as the dialog began
 };
 
 // A list line of either box: level, six spaces, name, and the ruler's mark.
@@ -47,5 +54,6 @@ CardPtr CardOfLine(const QListWidgetItem* item);
 // Lets the player choose generals against nation `kokkaNo`. On OK the chosen
 // cards are appended to `list` in the order of the chosen box and the result
 // is true; "再考(&X)" (attack only) returns false and leaves `list` alone.
-// In defence mode exactly `count` generals must be chosen.
-bool SelectBushou(int kokkaNo, Army& list, bool geigeki, int count);
+// In defence mode exactly `count` generals must be chosen. The choice goes
+// through the campaign's decisions.
+bool SelectBushou(TCampaign& campaign, int kokkaNo, Army& list, bool geigeki, int count);

@@ -1,13 +1,15 @@
 #include "campaign/selecttarget.h"
 
-#include "campaign/rules/kokka.h"
+#include "campaign/rules/campaign.h"
 #include "campaign/selectbushou.h"
+#include "platform/dialogdriver.h"
 #include "platform/fonts.h"
 #include "platform/formsupport.h"
 
 #include <QApplication>
 
-TForm10::TForm10(Army& bushouList, QWidget* parent) : QDialog(parent), BushouList(bushouList)
+TForm10::TForm10(TCampaign& campaign, Army& bushouList, QWidget* parent)
+    : QDialog(parent), Campaign(campaign), BushouList(bushouList)
 {
     setupUi(this);
     ResolveFontFaces(this);
@@ -16,9 +18,9 @@ TForm10::TForm10(Army& bushouList, QWidget* parent) : QDialog(parent), BushouLis
     connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
 
     QRadioButton* const buttons[KokkaCount] = {rd1, rd2, rd3};
-    buttons[PlayerKokka]->setEnabled(false);
+    buttons[campaign.PlayerKokka]->setEnabled(false);
     for (int n = 0; n < KokkaCount; ++n)
-        if (Kokka[n]->IsFallen())
+        if (campaign.Nation(n).IsFallen())
             buttons[n]->setEnabled(false);
     for (QRadioButton* button : buttons) {
         if (button->isEnabled()) {
@@ -58,13 +60,31 @@ void TForm10::Button1Click()
     const int target = CheckedKokka();
     if (target < 0)
         return;
-    if (SelectBushou(target, BushouList, false, 0))
+    Campaign.Decisions.Take(TDecisionKind::Target, {target});
+    if (SelectBushou(Campaign, target, BushouList, false, 0)) {
         accept();
+        return;
+    }
+    DecideTarget();
 }
 
-void SelectTarget(int& target, Army& list)
+void TForm10::DecideTarget()
 {
-    TForm10 form(list, DialogOwner());
+    const auto decided = Campaign.Decisions.Ask(TDecisionKind::Target);
+    if (!decided || decided->Values.size() != 1)
+        return;
+    DecideOnceShown(*this, [this, target = decided->Values.front()] {
+        QRadioButton* const buttons[KokkaCount] = {rd1, rd2, rd3};
+        if (target >= 0 && target < KokkaCount && buttons[target]->isEnabled())
+            buttons[target]->click();
+        Button1->click();
+    });
+}
+
+void SelectTarget(TCampaign& campaign, int& target, Army& list)
+{
+    TForm10 form(campaign, list, DialogOwner());
+    form.DecideTarget();
     form.exec();
     if (const int checked = form.CheckedKokka(); checked >= 0)
         target = checked;

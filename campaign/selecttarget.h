@@ -5,18 +5,23 @@
 
 #include <QDialog>
 
+class TCampaign;
+
 // The target dialog: which nation the player attacks this turn.
 class TForm10 : public QDialog, public Ui::TForm10 {
     Q_OBJECT
 public:
-    TForm10(Army& bushouList, QWidget* parent = nullptr);
+    TForm10(TCampaign& campaign, Army& bushouList, QWidget* parent = nullptr);
 
+    TCampaign& Campaign;
     Army& BushouList;
 
     // The nation of the checked button, or -1 with none checked.
     int CheckedKokka() const;
 
     void Button1Click();
+    // Lets the campaign's decisions choose, if they hold the choice.
+    void DecideTarget();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -25,5 +30,6 @@ protected:
 
 // The player's attack: a target nation that has not fallen and 1 to the
 // limit of his generals, appended to `list` in the order he chose them.
-// Returns only after a confirmed choice.
-void SelectTarget(int& target, Army& list);
+// Returns only after a confirmed choice. Both choices go through the
+// campaign's decisions.
+void SelectTarget(TCampaign& campaign, int& target, Army& list);

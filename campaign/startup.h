@@ -50,6 +50,10 @@ extern Timgfrm* imgfrm;
 extern TWindowOnDemand<TFrmBtl> FrmBtl;
 extern TWindowOnDemand<Tfrmwait> frmwait;
 
+class TInfoLines;
+// The information box as the battle window reports through it.
+TInfoLines& InformationBox();
+
 // Sets the application's title and fonts; call once after QApplication.
 void InitializeApplication();
 

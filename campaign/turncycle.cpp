@@ -1,14 +1,11 @@
 #include "campaign/turncycle.h"
 
 #include "battle/frmbtl.h"
-#include "campaign/autosave.h"
+#include "campaign/campaignevents.h"
 #include "campaign/frmwait.h"
-#include "campaign/gamestate.h"
-#include "campaign/guide.h"
-#include "campaign/mainwindow.h"
 #include "campaign/notices.h"
 #include "campaign/recordbook.h"
-#include "campaign/rules/kokka.h"
+#include "campaign/rules/campaign.h"
 #include "campaign/selectbushou.h"
 #include "campaign/selecttarget.h"
 #include "campaign/startup.h"
@@ -59,7 +56,7 @@ private:
 // One press of "出師(&Z)". The two armies live exactly as long as the turn.
 class Turn {
 public:
-    explicit Turn(TForm1& mainWindow) : MainWindow(mainWindow), Watch(mainWindow) {}
+    explicit Turn(TTurnHost& host) : Host(host), Game(host.Campaign()), Watch(host.TurnWindow()) {}
 
     void Play();
 
@@ -75,7 +72,8 @@ private:
     void Recruitment();
     void EndCampaign();
 
-    TForm1& MainWindow;
+    TTurnHost& Host;
+    TCampaign& Game;
     CloseWatch Watch;
     Army Army1;
     Army Army2;
@@ -93,36 +91,34 @@ void Turn::Play()
     Recruitment();
     if (Watch.Closed())
         return;
-    MainWindow.RefreshPanel();
-    MainWindow.Autosave().SaveCampaign();
-    MainWindow.raise();
-    MainWindow.activateWindow();
+    Host.RefreshPanel();
+    Host.TurnDone();
 }
 
 Turn::Outcome Turn::PlayerAttack()
 {
     int target = 0;
-    SelectTarget(target, Army1);
+    SelectTarget(Game, target, Army1);
     if (Army1.empty() || Watch.Closed())
         return Outcome::Ends;
-    Kokka[target]->PickBushou(Army2, static_cast<int>(Army1.size()));
-    FrmBtl->StartBattle(PlayerKokka, target, Army1, Army2);
-    return AfterBattle(PlayerKokka, target);
+    Game.Nation(target).PickBushou(Army2, static_cast<int>(Army1.size()));
+    FrmBtl->StartBattle(Game.PlayerKokka, target, Army1, Army2);
+    return AfterBattle(Game.PlayerKokka, target);
 }
 
 Turn::Outcome Turn::ComputerMove(int kokkaNo)
 {
     if (Watch.Closed())
         return Outcome::Ends;
-    if (kokkaNo == PlayerKokka || Kokka[kokkaNo]->IsFallen())
+    if (kokkaNo == Game.PlayerKokka || Game.Nation(kokkaNo).IsFallen())
         return Outcome::Goes;
     if (Random(2) != 1)
         return Outcome::Goes;
-    const int target = Kokka[kokkaNo]->ChooseTarget();
-    if (target == PlayerKokka) {
+    const int target = Game.Nation(kokkaNo).ChooseTarget(Game.Kokka);
+    if (target == Game.PlayerKokka) {
         if (Invasion(kokkaNo) == Outcome::Ends)
             return Outcome::Ends;
-        return AfterBattle(PlayerKokka, kokkaNo);
+        return AfterBattle(Game.PlayerKokka, kokkaNo);
     }
     WarBetweenComputers(kokkaNo, target);
     return AfterBattle(kokkaNo, target);
@@ -130,32 +126,33 @@ Turn::Outcome Turn::ComputerMove(int kokkaNo)
 
 Turn::Outcome Turn::Invasion(int invader)
 {
-    TKokka& attacker = *Kokka[invader];
+    TKokka& attacker = Game.Nation(invader);
     frmwait->ClearInfo();
     frmwait->cominfo1->setText(
         //: %1 is the invading kingdom.
         QCoreApplication::translate("Turn", "%1軍が我が領内に侵攻しつつあります!").arg(NameText(attacker.KokkaName)));
     {
-        DisabledWindow disabled(&MainWindow);
+        DisabledWindow disabled(&Host.TurnWindow());
         frmwait->show();
         Delay(1500, true);
         frmwait->hide();
     }
     if (Watch.Closed())
         return Outcome::Ends;
-    attacker.PickBushou(Army2, attacker.AttackSize(*Kokka[PlayerKokka]));
+    attacker.PickBushou(Army2, attacker.AttackSize(Game.Player()));
     // The defence dialog only returns without a choice when the game ends.
-    if (!SelectBushou(invader, Army1, true, static_cast<int>(Army2.size())) || Army1.empty() || Watch.Closed())
+    if (!SelectBushou(Game, invader, Army1, true, static_cast<int>(Army2.size())) || Army1.empty()
+        || Watch.Closed())
         return Outcome::Ends;
-    FrmBtl->StartBattle(PlayerKokka, invader, Army1, Army2);
+    FrmBtl->StartBattle(Game.PlayerKokka, invader, Army1, Army2);
     return Outcome::Goes;
 }
 
 void Turn::WarBetweenComputers(int attacker, int target)
 {
-    DisabledWindow disabled(&MainWindow);
-    Kokka[attacker]->PickBushou(Army1, Kokka[attacker]->AttackSize(*Kokka[target]));
-    Kokka[target]->PickBushou(Army2, static_cast<int>(Army1.size()));
+    DisabledWindow disabled(&Host.TurnWindow());
+    Game.Nation(attacker).PickBushou(Army1, Game.Nation(attacker).AttackSize(Game.Nation(target)));
+    Game.Nation(target).PickBushou(Army2, static_cast<int>(Army1.size()));
     FrmBtl->StartBattle(attacker, target, Army1, Army2);
 }
 
@@ -164,24 +161,25 @@ Turn::Outcome Turn::AfterBattle(int kokka1, int kokka2)
     BattleRecord record{kokka1, kokka2, std::move(Army1), std::move(Army2)};
     Army1.clear();
     Army2.clear();
-    MainWindow.RefreshPanel();
+    Host.RefreshPanel();
     if (Observer)
         Observer(record);
     if (Watch.Closed())
         return Outcome::Ends;
-    ShowGuideReport();
+    if (kokka1 == Game.PlayerKokka)
+        Host.Tell([this](TCampaignListener& listener) { listener.PlayerBattleShown(Game); });
 
-    if (Kokka[PlayerKokka]->IsFallen()) {
-        UpdateRecords([](TRecords& records) { records.CampaignFallen(); });
-        ShowFall(PlayerKokka);
+    if (Game.Player().IsFallen()) {
+        UpdateRecords(Game, [](TRecords& records) { records.CampaignFallen(); });
+        ShowFall(Game.Player());
         EndCampaign();
         return Outcome::Ends;
     }
     for (int n = 0; n < KokkaCount; ++n) {
-        TKokka& nation = *Kokka[n];
+        TKokka& nation = Game.Nation(n);
         if (nation.IsFallen() && !nation.FallAnnounced) {
             nation.FallAnnounced = true;
-            ShowFall(n);
+            ShowFall(nation);
         }
     }
     return Outcome::Goes;
@@ -190,13 +188,13 @@ Turn::Outcome Turn::AfterBattle(int kokka1, int kokka2)
 bool Turn::Unified()
 {
     int fallen = 0;
-    for (const auto& nation : Kokka)
+    for (const auto& nation : Game.Kokka)
         if (nation->IsFallen())
             ++fallen;
     if (fallen != 2)
         return false;
-    UpdateRecords([](TRecords& records) { records.CampaignUnified(); });
-    ShowUnification(PlayerKokka);
+    UpdateRecords(Game, [](TRecords& records) { records.CampaignUnified(); });
+    ShowUnification(Game.PlayerKokka);
     EndCampaign();
     return true;
 }
@@ -208,30 +206,26 @@ void Turn::Recruitment()
         std::int32_t shouki = 0;
         if (Watch.Closed())
             return;
-        if (!Kokka[n]->IsFallen() && Kokka[n]->Recruit(name, shouki, false))
+        if (!Game.Nation(n).IsFallen() && Game.Nation(n).Recruit(name, shouki, false))
             ShowTouyou(n, NameText(name), shouki);
     }
 }
 
 void Turn::EndCampaign()
 {
-    NotPlaying = true;
-    MainWindow.Panel1->hide();
-    MainWindow.Autosave().RemoveCampaign();
-    GuideCampaignEnded();
+    Game.NotPlaying = true;
+    Host.CampaignOver();
 }
 
 } // namespace
 
 void SetBattleObserver(BattleObserver observer) { Observer = std::move(observer); }
 
-void TForm1::Button1Click()
+void PlayTurn(TTurnHost& host)
 {
-    // The button sits on the panel, which only a running campaign shows.
-    if (NotPlaying || !Kokka[PlayerKokka])
-        return;
-    UpdateRecords([](TRecords& records) { records.TurnPlayed(); });
-    GuideTurnStarted();
-    Turn(*this).Play();
-    GuideTurnEnded();
+    TCampaign& campaign = host.Campaign();
+    UpdateRecords(campaign, [](TRecords& records) { records.TurnPlayed(); });
+    host.Tell([&campaign](TCampaignListener& listener) { listener.TurnStarted(campaign); });
+    Turn(host).Play();
+    host.Tell([&campaign](TCampaignListener& listener) { listener.TurnEnded(campaign); });
 }

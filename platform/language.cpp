@@ -1,6 +1,6 @@
 #include "platform/language.h"
 
-#include "campaign/rules/texts.h"
+#include "platform/texts.h"
 #include "platform/settings.h"
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "presentation/imgfrm.h"
 
-#include "campaign/gamestate.h"
 #include "platform/appfolder.h"
 #include "presentation/silentplayer.h"
 #ifdef Q_OS_WIN

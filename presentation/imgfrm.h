@@ -45,6 +45,9 @@ public:
     // empty one restores the game's own player.
     static void SetPlayerFactory(MusicPlayerFactory factory);
 
+    // Background music wanted: the check mark of the main window's BGM item.
+    bool BgmEnabled = true;
+
     // The remembered music: restarts at its end when LoopMusic is set.
     bool LoopMusic = false;
     QString MusicFile;

@@ -45,9 +45,9 @@ void TBattle::RecordDuel(const TDuelOutcome& outcome)
     Kekka2.push_back(outcome.Code2);
 }
 
-TBattleResult TBattle::Finish()
+TBattleResult TBattle::Finish(const TNations& nations)
 {
-    return ApplyBattleEnd(*Kokka[static_cast<std::size_t>(Kokka1)], *Kokka[static_cast<std::size_t>(Kokka2)], Sent1,
+    return ApplyBattleEnd(*nations[static_cast<std::size_t>(Kokka1)], *nations[static_cast<std::size_t>(Kokka2)], Sent1,
                           *Army2, Kekka1, Kekka2, Point1, Point2);
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/rules/duel.h"
 #include "campaign/rules/card.h"
+#include "campaign/rules/kokka.h"
 
 #include <vector>
 
@@ -22,8 +23,9 @@ public:
     // Points and codes of a finished duel.
     void RecordDuel(const TDuelOutcome& outcome);
 
-    // Kills, captures, falls and territories; the result row.
-    TBattleResult Finish();
+    // Kills, captures, falls and territories of the two nations that
+    // fought (of `nations`, those numbered Kokka1 and Kokka2); the result row.
+    TBattleResult Finish(const TNations& nations);
 
     bool AutoBattle = false;
     int Kokka1 = 0;
@@ -38,8 +40,6 @@ public:
     int DuelIndex = 0;
     int DuelCount = 0;
 };
-
-class TKokka;
 
 // The end of a battle on two nations, in the order the rules fix: side 1's
 // losers, then side 2's, then the falls, then the territories by points.

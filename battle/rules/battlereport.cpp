@@ -1,4 +1,4 @@
-#include "campaign/rules/battlereport.h"
+#include "battle/rules/battlereport.h"
 
 #include "campaign/rules/kokka.h"
 

@@ -1,7 +1,7 @@
 #include "battle/rules/battletexts.h"
 
 #include "battle/rules/cardkind.h"
-#include "campaign/rules/texts.h"
+#include "platform/texts.h"
 
 namespace {
 

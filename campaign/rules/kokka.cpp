@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-std::array<std::unique_ptr<TKokka>, KokkaCount> Kokka;
-std::uint8_t PlayerKokka = 0;
 
 TKokka::TKokka(std::uint8_t kokkaNo) : KokkaNo(kokkaNo)
 {
@@ -70,11 +68,11 @@ bool TKokka::HasKunshu() const
 
 bool TKokka::IsFallen() const { return !HasKunshu() || Country <= 0; }
 
-std::uint8_t TKokka::ChooseTarget() const
+std::uint8_t TKokka::ChooseTarget(const TNations& nations) const
 {
     for (;;) {
         const int r = Random(KokkaCount);
-        if (r != KokkaNo && Kokka[r] && !Kokka[r]->IsFallen())
+        if (r != KokkaNo && nations[r] && !nations[r]->IsFallen())
             return static_cast<std::uint8_t>(r);
     }
 }
@@ -103,17 +101,4 @@ void TKokka::RemoveBushou(const CardPtr& card)
     const auto it = std::find(Bushou.begin(), Bushou.end(), card);
     if (it != Bushou.end())
         Bushou.erase(it);
-}
-
-void CreateKokka()
-{
-    for (std::uint8_t n = 0; n < KokkaCount; ++n)
-        if (!Kokka[n])
-            Kokka[n] = std::make_unique<TKokka>(n);
-}
-
-void FreeKokka()
-{
-    for (auto& nation : Kokka)
-        nation.reset();
 }

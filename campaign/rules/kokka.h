@@ -19,6 +19,10 @@ constexpr int MeiboSize = 40;
 constexpr int KokkaCount = 3;
 constexpr int TotalCountry = 15;
 
+class TKokka;
+// The three nations of a campaign, 0 魏, 1 呉, 2 蜀.
+using TNations = std::array<std::unique_ptr<TKokka>, KokkaCount>;
+
 // One of the three nations.
 class TKokka {
 public:
@@ -40,7 +44,8 @@ public:
     bool HasKunshu() const;
     bool IsFallen() const;
 
-    std::uint8_t ChooseTarget() const;
+    // A random other nation still standing, among `nations`.
+    std::uint8_t ChooseTarget(const TNations& nations) const;
     int AttackSize(const TKokka& enemy) const;
     void PickBushou(Army& list, int n) const;
 
@@ -48,10 +53,3 @@ public:
     void RemoveBushou(const CardPtr& card);
     void AppendBushou(const CardPtr& card) { Bushou.push_back(card); }
 };
-
-// The three nations (0 魏, 1 呉, 2 蜀) and the player's nation.
-extern std::array<std::unique_ptr<TKokka>, KokkaCount> Kokka;
-extern std::uint8_t PlayerKokka;
-
-void CreateKokka();
-void FreeKokka();

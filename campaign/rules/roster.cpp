@@ -1,6 +1,6 @@
 #include "campaign/rules/roster.h"
 
-#include "campaign/rules/texts.h"
+#include "platform/texts.h"
 
 #include <array>
 

@@ -7,9 +7,6 @@
 #include <map>
 #include <set>
 
-std::int32_t CampaignTurns = 0;
-TTally CampaignBattles;
-TTally CampaignDuels;
 
 namespace {
 
@@ -62,21 +59,21 @@ std::string ImpossibleNation(const SavedNation& nation, int n)
 
 } // namespace
 
-std::optional<SavedCampaign> CaptureCampaign()
+std::optional<SavedCampaign> CaptureCampaign(const TCampaign& campaign)
 {
     const std::optional<std::uint64_t> random = Rng().ExportState();
     if (!random)
         return std::nullopt;
     SavedCampaign saved;
-    saved.PlayerKokka = PlayerKokka;
+    saved.PlayerKokka = campaign.PlayerKokka;
     saved.RandomState = *random;
-    saved.Turns = CampaignTurns;
-    saved.Battles = CampaignBattles;
-    saved.Duels = CampaignDuels;
+    saved.Turns = campaign.CampaignTurns;
+    saved.Battles = campaign.CampaignBattles;
+    saved.Duels = campaign.CampaignDuels;
     for (int n = 0; n < KokkaCount; ++n) {
-        if (!Kokka[n])
+        if (!campaign.Kokka[n])
             return std::nullopt;
-        const TKokka& nation = *Kokka[n];
+        const TKokka& nation = *campaign.Kokka[n];
         SavedNation& out = saved.Nations[static_cast<std::size_t>(n)];
         for (int s = 1; s <= MeiboSize; ++s)
             out.Touyou[static_cast<std::size_t>(s)] = nation.Meibo[static_cast<std::size_t>(s)].Touyou;
@@ -138,9 +135,9 @@ std::string ImpossibleState(const SavedCampaign& saved)
     return {};
 }
 
-void RestoreCampaign(const SavedCampaign& saved)
+void RestoreCampaign(TCampaign& campaign, const SavedCampaign& saved)
 {
-    FreeKokka();
+    campaign.FreeKokka();
     for (std::uint8_t n = 0; n < KokkaCount; ++n) {
         const SavedNation& from = saved.Nations[n];
         auto nation = std::make_unique<TKokka>(n);
@@ -153,11 +150,11 @@ void RestoreCampaign(const SavedCampaign& saved)
         }
         nation->Country = from.Country;
         nation->FallAnnounced = from.FallAnnounced;
-        Kokka[n] = std::move(nation);
+        campaign.Kokka[n] = std::move(nation);
     }
-    PlayerKokka = saved.PlayerKokka;
-    CampaignTurns = std::max(saved.Turns, 0);
-    CampaignBattles = saved.Battles;
-    CampaignDuels = saved.Duels;
+    campaign.PlayerKokka = saved.PlayerKokka;
+    campaign.CampaignTurns = std::max(saved.Turns, 0);
+    campaign.CampaignBattles = saved.Battles;
+    campaign.CampaignDuels = saved.Duels;
     Rng().ImportState(saved.RandomState);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/rules/campaign.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/rules/records.h"
 
@@ -42,12 +43,6 @@ struct SavedCampaign {
     bool operator==(const SavedCampaign&) const = default;
 };
 
-// Turns played in the running campaign, kept in the autosave so that a
-// resumed campaign counts its turns from its beginning.
-extern std::int32_t CampaignTurns;
-// The player's battles and duels in the running campaign, kept alike.
-extern TTally CampaignBattles;
-extern TTally CampaignDuels;
 // More turns than any campaign lasts (each turn takes at least one battle).
 constexpr std::int32_t MaxSavedTurns = 1'000'000;
 // More battles or duels than that many turns can hold.
@@ -56,7 +51,7 @@ constexpr std::int32_t MaxSavedFights = 100'000'000;
 // The running campaign as it stands. Nothing when there are no nations,
 // when a general cannot be traced to a roster slot, or while scripted
 // random numbers wait (tests only): such a state cannot be restored exactly.
-std::optional<SavedCampaign> CaptureCampaign();
+std::optional<SavedCampaign> CaptureCampaign(const TCampaign& campaign);
 
 // Why this state cannot be one the game reaches between two turns, or an
 // empty string when it can. Only a state that passes may be restored.
@@ -64,4 +59,4 @@ std::string ImpossibleState(const SavedCampaign& saved);
 
 // Replaces the nations, the player's nation, the turns, battles and duels
 // played and the generator's position with the saved ones. Requires ImpossibleState(saved) to be empty.
-void RestoreCampaign(const SavedCampaign& saved);
+void RestoreCampaign(TCampaign& campaign, const SavedCampaign& saved);

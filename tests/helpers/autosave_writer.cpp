@@ -24,10 +24,11 @@ int main(int argc, char* argv[])
 
     // Campaigns after 0 to 12 rounds of recruitment, all of them sound.
     std::vector<SavedCampaign> campaigns;
-    CreateKokka();
+    TCampaign game;
+    game.CreateKokka();
     for (int round = 0; round <= 12; ++round) {
-        campaigns.push_back(*CaptureCampaign());
-        for (auto& nation : Kokka) {
+        campaigns.push_back(*CaptureCampaign(game));
+        for (auto& nation : game.Kokka) {
             std::string name;
             std::int32_t shouki = 0;
             nation->Recruit(name, shouki, false);

@@ -29,10 +29,10 @@ int main(int argc, char** argv)
     GameFixture game(5, 20.0);
     if (!ShowMainWindow()) // as a player's game is before any battle
         return 5;
-    CreateKokka();
-    PlayerKokka = 1;
-    Army army1{Kokka[1]->Bushou[1]};
-    Army army2{Kokka[2]->Bushou[1]};
+    Game().CreateKokka();
+    Game().PlayerKokka = 1;
+    Army army1{Game().Kokka[1]->Bushou[1]};
+    Army army2{Game().Kokka[2]->Bushou[1]};
     QTimer closer;
     closer.setInterval(1);
     const QString lock = QDir(args[1]).filePath(QStringLiteral("autosave.lock"));

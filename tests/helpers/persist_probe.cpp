@@ -54,7 +54,7 @@ void PrintState()
               .arg(records.Started[1])
               .arg(records.Started[2]));
     Print(QStringLiteral("currentTurns=%1").arg(records.CurrentTurns));
-    for (const auto& [name, tally] : {std::pair{"campaignBattles", CampaignBattles}, std::pair{"campaignDuels", CampaignDuels}})
+    for (const auto& [name, tally] : {std::pair{"campaignBattles", Form1->Campaign().CampaignBattles}, std::pair{"campaignDuels", Form1->Campaign().CampaignDuels}})
         Print(QStringLiteral("%1=%2,%3,%4").arg(QLatin1String(name)).arg(tally.Won).arg(tally.Drawn).arg(tally.Lost));
     Form1->File1->aboutToShow();
     Print(QStringLiteral("resume=%1").arg(Form1->R1->isVisible() ? 1 : 0));
@@ -102,7 +102,7 @@ int main(int argc, char* argv[])
     } else if (command == QLatin1String("records")) {
         const int count = args.value(1).toInt();
         for (int i = 0; i < count; ++i)
-            UpdateRecords([i](TRecords& records) { records.CampaignStarted(i % TRecords::Nations); });
+            UpdateRecords(Form1->Campaign(), [i](TRecords& records) { records.CampaignStarted(i % TRecords::Nations); });
     } else if (command == QLatin1String("resume")) {
         Form1->R1->trigger();
         PrintState();

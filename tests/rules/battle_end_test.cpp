@@ -2,6 +2,8 @@
 #include "battle/rules/battletexts.h"
 #include "campaign/rules/kokka.h"
 
+#include "campaign_support.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,12 +14,12 @@ namespace {
 struct BattleEnd : testing::Test {
     BattleEnd()
     {
-        FreeKokka();
-        CreateKokka();
-        Wei = Kokka[0].get();
-        Wu = Kokka[1].get();
+        Game().FreeKokka();
+        Game().CreateKokka();
+        Wei = Game().Kokka[0].get();
+        Wu = Game().Kokka[1].get();
     }
-    ~BattleEnd() override { FreeKokka(); }
+    ~BattleEnd() override { Game().FreeKokka(); }
 
     // Fights the duels with the given codes, general i of each side in duel i.
     TBattleResult Fight(Army army1, Army army2, const std::vector<std::pair<int, int>>& codes)
@@ -35,7 +37,7 @@ struct BattleEnd : testing::Test {
             EXPECT_EQ(Wei->Bushou.size(), 5u) << "nations change only at the end";
             EXPECT_EQ(Wu->Bushou.size(), 5u);
         }
-        return Battle.Finish();
+        return Battle.Finish(Game().Kokka);
     }
 
     bool Serves(const TKokka* kokka, const CardPtr& card)

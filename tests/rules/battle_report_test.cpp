@@ -1,6 +1,8 @@
 #include "battle/rules/battle.h"
-#include "campaign/rules/battlereport.h"
+#include "battle/rules/battlereport.h"
 #include "campaign/rules/kokka.h"
+
+#include "campaign_support.h"
 
 #include <gtest/gtest.h>
 
@@ -64,10 +66,10 @@ TEST(BattleReport, FactsFollowTheOutcomeCodes)
 {
     for (const ReportCase& c : Cases()) {
         SCOPED_TRACE(c.Name);
-        FreeKokka();
-        CreateKokka();
-        Army army1 = ArmyOf(*Kokka[0], c.Codes.size());
-        Army army2 = ArmyOf(*Kokka[1], c.Codes.size());
+        Game().FreeKokka();
+        Game().CreateKokka();
+        Army army1 = ArmyOf(*Game().Kokka[0], c.Codes.size());
+        Army army2 = ArmyOf(*Game().Kokka[1], c.Codes.size());
         TBattle battle;
         battle.Start(0, 1, army1, army2, false);
         for (const auto& [code1, code2] : c.Codes) {
@@ -78,9 +80,9 @@ TEST(BattleReport, FactsFollowTheOutcomeCodes)
             battle.RecordDuel(outcome);
             ++battle.DuelIndex;
         }
-        const std::array<int, 2> before{Kokka[0]->Country, Kokka[1]->Country};
-        const TBattleResult result = battle.Finish();
-        const TBattleReport report = MakeBattleReport(battle, result, before, *Kokka[0], *Kokka[1]);
+        const std::array<int, 2> before{Game().Kokka[0]->Country, Game().Kokka[1]->Country};
+        const TBattleResult result = battle.Finish(Game().Kokka);
+        const TBattleReport report = MakeBattleReport(battle, result, before, *Game().Kokka[0], *Game().Kokka[1]);
 
         EXPECT_EQ(report.Result, c.Result);
         EXPECT_FALSE(report.AutoBattle);
@@ -92,8 +94,8 @@ TEST(BattleReport, FactsFollowTheOutcomeCodes)
         EXPECT_EQ(side2.Points, c.Points2);
         EXPECT_EQ(side1.Provinces(), c.Provinces1);
         EXPECT_EQ(side2.Provinces(), c.Provinces2);
-        EXPECT_EQ(side1.CountryAfter, Kokka[0]->Country);
-        EXPECT_EQ(side2.CountryAfter, Kokka[1]->Country);
+        EXPECT_EQ(side1.CountryAfter, Game().Kokka[0]->Country);
+        EXPECT_EQ(side2.CountryAfter, Game().Kokka[1]->Country);
         EXPECT_EQ(side1.Fell, c.Fell1);
         EXPECT_EQ(side2.Fell, c.Fell2);
         EXPECT_EQ(side1.Slain, Pick(army1, c.Slain1));
@@ -105,9 +107,9 @@ TEST(BattleReport, FactsFollowTheOutcomeCodes)
         EXPECT_EQ(side2.Duels, (TTally{c.Duels1.Lost, c.Duels1.Drawn, c.Duels1.Won}));
         // Whoever the report calls captured now serves the other side.
         for (const CardPtr& card : side1.Captured)
-            EXPECT_NE(std::find(Kokka[1]->Bushou.begin(), Kokka[1]->Bushou.end(), card), Kokka[1]->Bushou.end());
+            EXPECT_NE(std::find(Game().Kokka[1]->Bushou.begin(), Game().Kokka[1]->Bushou.end(), card), Game().Kokka[1]->Bushou.end());
     }
-    FreeKokka();
+    Game().FreeKokka();
 }
 
 TEST(BattleReport, CampaignTallyCountsThePlayersBattlesAndDuels)

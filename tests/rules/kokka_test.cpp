@@ -1,6 +1,8 @@
 #include "campaign/rules/kokka.h"
 #include "platform/random.h"
 
+#include "campaign_support.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,12 +29,12 @@ protected:
     {
         Rng().ClearScript();
         Rng().Seed(3);
-        FreeKokka();
-        CreateKokka();
+        Game().FreeKokka();
+        Game().CreateKokka();
     }
     void TearDown() override
     {
-        FreeKokka();
+        Game().FreeKokka();
         Rng().ClearScript();
     }
 };
@@ -54,7 +56,7 @@ TEST_F(KokkaTest, FreshNationsMatchTheirTables)
         {{"劉備", "関羽", "張飛", "徐庶"}, 3, 25, "蜀", "劉備"},
     };
     for (int n = 0; n < KokkaCount; ++n) {
-        const TKokka& nation = *Kokka[n];
+        const TKokka& nation = *Game().Kokka[n];
         SCOPED_TRACE(n);
         EXPECT_EQ(Names(nation), expected[n].Names);
         EXPECT_EQ(nation.Country, expected[n].Country);
@@ -68,12 +70,12 @@ TEST_F(KokkaTest, FreshNationsMatchTheirTables)
         for (std::size_t s = 1; s <= expected[n].Names.size(); ++s)
             EXPECT_TRUE(nation.Meibo[s].Touyou);
     }
-    EXPECT_EQ(Kokka[0]->Country + Kokka[1]->Country + Kokka[2]->Country, TotalCountry);
+    EXPECT_EQ(Game().Kokka[0]->Country + Game().Kokka[1]->Country + Game().Kokka[2]->Country, TotalCountry);
 }
 
 TEST_F(KokkaTest, RecruitRedrawsTakenAndEmptySlots)
 {
-    TKokka& shu = *Kokka[2];
+    TKokka& shu = *Game().Kokka[2];
     // Slot 1 (taken), slot 40 (empty), slot 4 (taken), then slot 6.
     Rng().Script({0, 39, 3, 5});
     std::string name;
@@ -89,7 +91,7 @@ TEST_F(KokkaTest, RecruitRedrawsTakenAndEmptySlots)
 
 TEST_F(KokkaTest, ExhaustedRosterRecruitsNobody)
 {
-    TKokka& wu = *Kokka[1];
+    TKokka& wu = *Game().Kokka[1];
     std::string name;
     std::int32_t shouki = 0;
     int recruited = 0;
@@ -107,13 +109,13 @@ TEST_F(KokkaTest, ExhaustedRosterRecruitsNobody)
 
 TEST_F(KokkaTest, FallenWithoutRulerOrWithoutTerritory)
 {
-    TKokka& wei = *Kokka[0];
+    TKokka& wei = *Game().Kokka[0];
     wei.Country = 0;
     EXPECT_TRUE(wei.IsFallen());
     EXPECT_EQ(wei.BushouCount(), 0);
     EXPECT_EQ(wei.Bushou.size(), 5u);
 
-    TKokka& wu = *Kokka[1];
+    TKokka& wu = *Game().Kokka[1];
     wu.RemoveBushou(wu.Bushou.front());
     EXPECT_FALSE(wu.HasKunshu());
     EXPECT_TRUE(wu.IsFallen());
@@ -131,10 +133,10 @@ TEST_F(KokkaTest, AttackSizeKeepsAGeneralAtHome)
         {1, 5, 0, 1}, {2, 5, 0, 1}, {2, 5, 1, 1}, {5, 5, 0, 1}, {5, 5, 1, 1}, {5, 5, 4, 4}, {5, 3, 2, 2},
     };
     for (const Case& c : cases) {
-        FreeKokka();
-        CreateKokka();
-        TKokka& wei = *Kokka[0];
-        TKokka& wu = *Kokka[1];
+        Game().FreeKokka();
+        Game().CreateKokka();
+        TKokka& wei = *Game().Kokka[0];
+        TKokka& wu = *Game().Kokka[1];
         wei.Bushou.resize(static_cast<std::size_t>(c.Own));
         wu.Bushou.resize(static_cast<std::size_t>(c.Enemy));
         Rng().Script({c.Draw});
@@ -145,7 +147,7 @@ TEST_F(KokkaTest, AttackSizeKeepsAGeneralAtHome)
 
 TEST_F(KokkaTest, PickBushouTakesTheRulerOnlyWithTheWholeNation)
 {
-    const TKokka& wei = *Kokka[0];
+    const TKokka& wei = *Game().Kokka[0];
     Army army;
     // Ruler (0) skipped, 3 taken, 3 again skipped, 1 taken.
     Rng().Script({0, 3, 3, 1});
@@ -169,27 +171,27 @@ TEST_F(KokkaTest, PickBushouTakesTheRulerOnlyWithTheWholeNation)
 
 TEST_F(KokkaTest, ChooseTargetSkipsItselfAndFallenNations)
 {
-    PlayerKokka = 2;
-    Kokka[1]->Country = 0;
+    Game().PlayerKokka = 2;
+    Game().Kokka[1]->Country = 0;
     // 魏 draws itself, the fallen 呉, then 蜀.
     Rng().Script({0, 1, 2});
-    EXPECT_EQ(Kokka[0]->ChooseTarget(), 2);
+    EXPECT_EQ(Game().Kokka[0]->ChooseTarget(Game().Kokka), 2);
     EXPECT_EQ(Rng().ScriptLeft(), 0u);
 }
 
 TEST_F(KokkaTest, CreateKeepsExistingNationsAndFreeEmptiesAll)
 {
-    TKokka* wei = Kokka[0].get();
+    TKokka* wei = Game().Kokka[0].get();
     wei->Country = 1;
-    CreateKokka();
-    EXPECT_EQ(Kokka[0].get(), wei);
-    EXPECT_EQ(Kokka[0]->Country, 1);
+    Game().CreateKokka();
+    EXPECT_EQ(Game().Kokka[0].get(), wei);
+    EXPECT_EQ(Game().Kokka[0]->Country, 1);
 
-    const CardPtr kept = Kokka[0]->Bushou.front();
-    FreeKokka();
-    for (const auto& nation : Kokka)
+    const CardPtr kept = Game().Kokka[0]->Bushou.front();
+    Game().FreeKokka();
+    for (const auto& nation : Game().Kokka)
         EXPECT_EQ(nation, nullptr);
     EXPECT_EQ(kept.use_count(), 1); // only this test still holds the card
-    CreateKokka();
-    EXPECT_EQ(Kokka[0]->Country, 8);
+    Game().CreateKokka();
+    EXPECT_EQ(Game().Kokka[0]->Country, 8);
 }

@@ -4,6 +4,8 @@
 #include "campaign/rules/savegameformat.h"
 #include "platform/random.h"
 
+#include "campaign_support.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -58,13 +60,13 @@ protected:
     {
         Rng().ClearScript();
         Rng().Seed(11);
-        FreeKokka();
-        CreateKokka();
-        PlayerKokka = 1;
+        Game().FreeKokka();
+        Game().CreateKokka();
+        Game().PlayerKokka = 1;
     }
     void TearDown() override
     {
-        FreeKokka();
+        Game().FreeKokka();
         Rng().ClearScript();
     }
 
@@ -73,29 +75,29 @@ protected:
     static void PlayByHand(int turns, bool shuFalls)
     {
         for (int t = 0; t < turns; ++t)
-            for (auto& nation : Kokka) {
+            for (auto& nation : Game().Kokka) {
                 std::string name;
                 std::int32_t shouki = 0;
                 if (!nation->IsFallen())
                     nation->Recruit(name, shouki, false);
             }
-        const CardPtr captured = Kokka[1]->GetBushou(2);
-        Kokka[0]->AppendBushou(captured);
-        Kokka[1]->RemoveBushou(captured);
-        Kokka[0]->Country += 1;
-        Kokka[1]->Country -= 1;
-        Kokka[2]->RemoveBushou(Kokka[2]->GetBushou(1));
+        const CardPtr captured = Game().Kokka[1]->GetBushou(2);
+        Game().Kokka[0]->AppendBushou(captured);
+        Game().Kokka[1]->RemoveBushou(captured);
+        Game().Kokka[0]->Country += 1;
+        Game().Kokka[1]->Country -= 1;
+        Game().Kokka[2]->RemoveBushou(Game().Kokka[2]->GetBushou(1));
         if (shuFalls) {
-            Kokka[2]->RemoveBushou(Kokka[2]->GetBushou(0));
-            Kokka[0]->Country += Kokka[2]->Country;
-            Kokka[2]->Country = 0;
-            Kokka[2]->FallAnnounced = true;
+            Game().Kokka[2]->RemoveBushou(Game().Kokka[2]->GetBushou(0));
+            Game().Kokka[0]->Country += Game().Kokka[2]->Country;
+            Game().Kokka[2]->Country = 0;
+            Game().Kokka[2]->FallAnnounced = true;
         }
     }
 
     static SavedCampaign Captured()
     {
-        std::optional<SavedCampaign> saved = CaptureCampaign();
+        std::optional<SavedCampaign> saved = CaptureCampaign(Game());
         EXPECT_TRUE(saved.has_value());
         return saved.value_or(SavedCampaign{});
     }
@@ -110,7 +112,7 @@ void ExpectSoundCampaign(const char* when)
     int territories = 0;
     int fallen = 0;
     for (int n = 0; n < KokkaCount; ++n) {
-        const TKokka& nation = *Kokka[n];
+        const TKokka& nation = *Game().Kokka[n];
         ASSERT_LE(nation.Bushou.size(), 76u);
         for (const CardPtr& card : nation.Bushou) {
             EXPECT_TRUE(names.insert(card->Name).second) << card->Name << " serves twice";
@@ -127,18 +129,18 @@ void ExpectSoundCampaign(const char* when)
     }
     EXPECT_EQ(territories, TotalCountry);
     EXPECT_LE(fallen, 1);
-    ASSERT_FALSE(Kokka[PlayerKokka]->IsFallen());
+    ASSERT_FALSE(Game().Kokka[Game().PlayerKokka]->IsFallen());
 
     // One turn's worth of the nations' own moves must run and end.
     for (int n = 0; n < KokkaCount; ++n) {
-        TKokka& nation = *Kokka[n];
+        TKokka& nation = *Game().Kokka[n];
         if (nation.IsFallen())
             continue;
-        if (n != PlayerKokka) {
-            const int target = nation.ChooseTarget();
+        if (n != Game().PlayerKokka) {
+            const int target = nation.ChooseTarget(Game().Kokka);
             ASSERT_NE(target, n);
-            ASSERT_FALSE(Kokka[target]->IsFallen());
-            const int size = nation.AttackSize(*Kokka[target]);
+            ASSERT_FALSE(Game().Kokka[target]->IsFallen());
+            const int size = nation.AttackSize(*Game().Kokka[target]);
             Army army;
             nation.PickBushou(army, size);
             EXPECT_EQ(static_cast<int>(army.size()), size);
@@ -185,18 +187,18 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryFieldAndTheSameDraws)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         SetUp();
-        PlayerKokka = c.Player;
+        Game().PlayerKokka = c.Player;
         if (c.Turns > 0)
             PlayByHand(c.Turns, c.ShuFalls);
-        CampaignTurns = c.Turns;
-        CampaignBattles = {c.Turns, 1, 2};
-        CampaignDuels = {3 * c.Turns, 4, 5};
+        Game().CampaignTurns = c.Turns;
+        Game().CampaignBattles = {c.Turns, 1, 2};
+        Game().CampaignDuels = {3 * c.Turns, 4, 5};
         const SavedCampaign before = Captured();
         EXPECT_EQ(before.Turns, c.Turns);
         EXPECT_EQ(before.Duels, (TTally{3 * c.Turns, 4, 5}));
         ASSERT_EQ(ImpossibleState(before), "");
         std::vector<std::vector<std::string>> names;
-        for (const auto& nation : Kokka) {
+        for (const auto& nation : Game().Kokka) {
             names.emplace_back();
             for (const CardPtr& card : nation->Bushou)
                 names.back().push_back(card->Name + "/" + std::to_string(card->Shouki) + (card->Kunshu ? "*" : ""));
@@ -210,29 +212,29 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryFieldAndTheSameDraws)
         EXPECT_EQ(*decoded.Campaign, before);
 
         // Into different nations and a different generator.
-        FreeKokka();
-        CreateKokka();
-        PlayerKokka = static_cast<std::uint8_t>((c.Player + 1) % 3);
+        Game().FreeKokka();
+        Game().CreateKokka();
+        Game().PlayerKokka = static_cast<std::uint8_t>((c.Player + 1) % 3);
         Rng().Seed(999);
         Rng().Script({1, 2});
-        CampaignTurns = 77;
-        CampaignBattles = {7, 7, 7};
-        CampaignDuels = {};
-        RestoreCampaign(*decoded.Campaign);
+        Game().CampaignTurns = 77;
+        Game().CampaignBattles = {7, 7, 7};
+        Game().CampaignDuels = {};
+        RestoreCampaign(Game(), *decoded.Campaign);
         EXPECT_EQ(Captured(), before);
-        EXPECT_EQ(PlayerKokka, c.Player);
+        EXPECT_EQ(Game().PlayerKokka, c.Player);
         for (int n = 0; n < KokkaCount; ++n) {
             std::vector<std::string> now;
-            for (const CardPtr& card : Kokka[n]->Bushou)
+            for (const CardPtr& card : Game().Kokka[n]->Bushou)
                 now.push_back(card->Name + "/" + std::to_string(card->Shouki) + (card->Kunshu ? "*" : ""));
             EXPECT_EQ(now, names[static_cast<std::size_t>(n)]) << "nation " << n;
-            EXPECT_EQ(Kokka[n]->IsFallen(), c.ShuFalls && n == 2);
+            EXPECT_EQ(Game().Kokka[n]->IsFallen(), c.ShuFalls && n == 2);
         }
         std::vector<int> again;
         for (int i = 0; i < 20; ++i)
             again.push_back(Random(40));
         EXPECT_EQ(again, draws);
-        RestoreCampaign(*decoded.Campaign);
+        RestoreCampaign(Game(), *decoded.Campaign);
         ExpectSoundCampaign(c.Name);
     }
 }
@@ -242,11 +244,11 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryFieldAndTheSameDraws)
 // what they lack unknown or zero.
 TEST_F(SaveGameTest, FilesOfEarlierVersionsAreStillRead)
 {
-    PlayerKokka = 2;
+    Game().PlayerKokka = 2;
     PlayByHand(3, false);
-    CampaignTurns = 3;
-    CampaignBattles = {2, 0, 1};
-    CampaignDuels = {7, 2, 6};
+    Game().CampaignTurns = 3;
+    Game().CampaignBattles = {2, 0, 1};
+    Game().CampaignDuels = {7, 2, 6};
     const SavedCampaign now = Captured();
     constexpr std::size_t Checksum = 4, Tallies = 24, Turns = 4;
     const struct {
@@ -294,11 +296,11 @@ TEST_F(SaveGameTest, FilesOfEarlierVersionsAreStillRead)
 TEST_F(SaveGameTest, NoStateWhileScriptedNumbersWait)
 {
     Rng().Script({0});
-    EXPECT_FALSE(CaptureCampaign());
+    EXPECT_FALSE(CaptureCampaign(Game()));
     Rng().ClearScript();
-    EXPECT_TRUE(CaptureCampaign());
-    FreeKokka();
-    EXPECT_FALSE(CaptureCampaign());
+    EXPECT_TRUE(CaptureCampaign(Game()));
+    Game().FreeKokka();
+    EXPECT_FALSE(CaptureCampaign(Game()));
 }
 
 TEST_F(SaveGameTest, ImpossibleStatesAreRefused)
@@ -439,7 +441,7 @@ TEST_F(SaveGameTest, SeededMutationsRestoreSoundStatesOrAreRefused)
     std::vector<SavedCampaign> bases;
     for (const auto& [turns, falls] : {std::pair{0, false}, {3, false}, {8, true}, {20, false}}) {
         SetUp();
-        PlayerKokka = static_cast<std::uint8_t>(turns % 2);
+        Game().PlayerKokka = static_cast<std::uint8_t>(turns % 2);
         if (turns > 0)
             PlayByHand(turns, falls);
         bases.push_back(Captured());
@@ -486,7 +488,7 @@ TEST_F(SaveGameTest, SeededMutationsRestoreSoundStatesOrAreRefused)
         ++accepted;
         ASSERT_EQ(ImpossibleState(*decoded.Campaign), "") << i;
         ASSERT_EQ(EncodeCampaign(*decoded.Campaign), file) << "mutation " << i << " has a second spelling";
-        RestoreCampaign(*decoded.Campaign);
+        RestoreCampaign(Game(), *decoded.Campaign);
         ExpectSoundCampaign("restored mutation");
         if (HasFatalFailure() || HasNonfatalFailure())
             FAIL() << "mutation " << i;

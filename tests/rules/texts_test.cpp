@@ -1,5 +1,5 @@
 #include "battle/rules/battletexts.h"
-#include "campaign/rules/texts.h"
+#include "platform/texts.h"
 
 #include <gtest/gtest.h>
 

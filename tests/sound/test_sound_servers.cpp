@@ -8,7 +8,6 @@
 // FluidSynth's own outputs (ALSA, as where no server runs), the music's
 // rendered copy must take over from the synthesiser as it does through the
 // game's own.
-#include "campaign/gamestate.h"
 #include "presentation/effectbox.h"
 #include "presentation/fluidsynthplayer.h"
 #include "presentation/imgfrm.h"
@@ -89,7 +88,6 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
         Animation animation;
-        BgmEnabled = true;
         Timgfrm store;
         const std::size_t playMark = Mark();
         store.PlayMusic(QStringLiteral("main.mid"), true);
@@ -112,7 +110,7 @@ private slots:
         QVERIFY2(silentShare < 0.5, qPrintable(QStringLiteral("%1 % of the piece was silent").arg(silentShare * 100)));
 
         // BGM off: the sink falls silent, after at most what was buffered.
-        BgmEnabled = false;
+        store.BgmEnabled = false;
         store.ApplyBgmSetting();
         const std::size_t offMark = Mark(); // after the stop: the recording lags it
         QVERIFY2(RecordUntil(offMark + Frames(2.5)), "the recording stalled");
@@ -120,7 +118,7 @@ private slots:
         QVERIFY2(offPeak <= SoundLevel, qPrintable(QStringLiteral("still sounding after BGM off: peak %1").arg(offPeak)));
 
         // BGM on: the piece starts again from its beginning.
-        BgmEnabled = true;
+        store.BgmEnabled = true;
         const std::size_t onMark = Mark();
         store.ApplyBgmSetting();
         QVERIFY2(RecordUntil(onMark + Frames(3)), "the recording stalled");

@@ -71,6 +71,8 @@ GameFixture::~GameFixture()
     GameClock::Instance().SetSpeed(1.0);
 }
 
+TCampaign& Game() { return Form1->Campaign(); }
+
 bool ActivateWindow(QWidget* window)
 {
     window->show();

@@ -18,6 +18,10 @@ struct GameFixture {
 };
 
 class QWidget;
+#include "campaign/rules/campaign.h"
+
+// The campaign the main window plays (between GameFixture's birth and death).
+TCampaign& Game();
 
 // Shows the window and waits until it is the active one; false when it never
 // becomes active.

@@ -2,7 +2,6 @@
 
 #include "battle/frmbtl.h"
 #include "campaign/frmwait.h"
-#include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/selectbushou.h"
@@ -83,7 +82,7 @@ QString CampaignReport::Describe() const
                          : Ending == CampaignEnding::Unified  ? "unification"
                                                               : "unfinished";
     return QStringLiteral("player %1, %2 after %3 turns, %4 battles, %5 violations")
-        .arg(PlayerKokka)
+        .arg(Game().PlayerKokka)
         .arg(QString::fromLatin1(ending))
         .arg(Turns)
         .arg(Battles)
@@ -246,7 +245,7 @@ std::function<void()> ScriptedPlayer::AnswerTarget(QWidget* modal)
     QRadioButton* const buttons[] = {form->rd1, form->rd2, form->rd3};
     std::vector<QRadioButton*> open;
     for (int n = 0; n < 3; ++n) {
-        const bool eligible = n != PlayerKokka && !Kokka[n]->IsFallen();
+        const bool eligible = n != Game().PlayerKokka && !Game().Kokka[n]->IsFallen();
         if (buttons[n]->isEnabled() != eligible)
             Note(QStringLiteral("target button %1 enabled %2").arg(n).arg(buttons[n]->isEnabled()));
         if (buttons[n]->isEnabled())
@@ -399,12 +398,12 @@ void ScriptedPlayer::Capture()
 {
     Snapshot now;
     for (int n = 0; n < 3; ++n) {
-        for (const CardPtr& card : Kokka[n]->Bushou) {
+        for (const CardPtr& card : Game().Kokka[n]->Bushou) {
             now.Nation[card.get()] = n;
             now.Cards.push_back(card);
         }
-        now.Country[n] = Kokka[n]->Country;
-        now.Fallen[n] = Kokka[n]->IsFallen();
+        now.Country[n] = Game().Kokka[n]->Country;
+        now.Fallen[n] = Game().Kokka[n]->IsFallen();
     }
     Last = std::move(now);
 }
@@ -416,20 +415,20 @@ void ScriptedPlayer::CheckCommon(const char* when)
     int total = 0;
     for (int n = 0; n < 3; ++n) {
         int rulers = 0;
-        for (const CardPtr& card : Kokka[n]->Bushou) {
+        for (const CardPtr& card : Game().Kokka[n]->Bushou) {
             if (const auto [it, fresh] = serving.emplace(card.get(), n); !fresh)
                 Note(QStringLiteral("%1: %2 serves nations %3 and %4").arg(at, NameOf(card.get())).arg(it->second).arg(n));
             if (card->Kunshu) {
                 ++rulers;
-                if (card->Name != Kokka[n]->KunshuName)
+                if (card->Name != Game().Kokka[n]->KunshuName)
                     Note(QStringLiteral("%1: nation %2 holds the ruler %3").arg(at).arg(n).arg(NameOf(card.get())));
             }
         }
         if (rulers > 1)
             Note(QStringLiteral("%1: nation %2 holds %3 rulers").arg(at).arg(n).arg(rulers));
-        if (Kokka[n]->Country < 0)
-            Note(QStringLiteral("%1: nation %2 has %3 territories").arg(at).arg(n).arg(Kokka[n]->Country));
-        total += Kokka[n]->Country;
+        if (Game().Kokka[n]->Country < 0)
+            Note(QStringLiteral("%1: nation %2 has %3 territories").arg(at).arg(n).arg(Game().Kokka[n]->Country));
+        total += Game().Kokka[n]->Country;
     }
     for (const CardPtr& dead : Killed)
         if (serving.count(dead.get()))
@@ -441,10 +440,10 @@ void ScriptedPlayer::CheckCommon(const char* when)
     QLabel* const generals[] = {Form1->Bushou1, Form1->Bushou2, Form1->Bushou3};
     QProgressBar* const bars[] = {Form1->Bar1, Form1->Bar2, Form1->Bar3};
     for (int n = 0; n < 3; ++n) {
-        const QString country = TForm1::tr("%1ｶ国").arg(Kokka[n]->Country);
-        const QString bushou = TForm1::tr("%1将").arg(Kokka[n]->BushouCount());
+        const QString country = TForm1::tr("%1ｶ国").arg(Game().Kokka[n]->Country);
+        const QString bushou = TForm1::tr("%1将").arg(Game().Kokka[n]->BushouCount());
         if (countries[n]->text() != country || generals[n]->text() != bushou
-            || bars[n]->value() != std::clamp(Kokka[n]->Country, 0, 15))
+            || bars[n]->value() != std::clamp(Game().Kokka[n]->Country, 0, 15))
             Note(QStringLiteral("%1: panel row %2 shows %3 %4 bar %5, nations say %6 %7")
                      .arg(at)
                      .arg(n)
@@ -468,7 +467,7 @@ void ScriptedPlayer::AfterBattle(const BattleRecord& record)
     if (defended) {
         const TurnEvent& invasion = TurnLog.back().back();
         event.DefenceCount = LastDefenceCount;
-        if (record.Kokka1 != PlayerKokka || record.Kokka2 != invasion.Kokka1
+        if (record.Kokka1 != Game().PlayerKokka || record.Kokka2 != invasion.Kokka1
             || static_cast<int>(record.Army2.size()) != LastDefenceCount)
             Note(QStringLiteral("defence against %1 fought as %2 against %3 with %4 invaders, dialog asked for %5")
                      .arg(invasion.Kokka1)
@@ -484,11 +483,11 @@ void ScriptedPlayer::AfterBattle(const BattleRecord& record)
     const int k2 = record.Kokka2;
     if (k1 == k2 || Last.Fallen[k1] || Last.Fallen[k2])
         Note(QStringLiteral("battle %1 against %2 with a fallen nation or itself").arg(k1).arg(k2));
-    if (k2 == PlayerKokka)
+    if (k2 == Game().PlayerKokka)
         Note(QStringLiteral("the player's nation %1 fought as side 2").arg(k2));
     if (record.Army1.empty() || record.Army1.size() != record.Army2.size())
         Note(QStringLiteral("armies of %1 and %2 generals").arg(record.Army1.size()).arg(record.Army2.size()));
-    if (k1 == PlayerKokka && record.Army1 != LastChoice)
+    if (k1 == Game().PlayerKokka && record.Army1 != LastChoice)
         Note(QStringLiteral("the player's army is not the generals he chose, in his order"));
 
     // Who fought: each army's generals served their side before the battle.
@@ -507,7 +506,7 @@ void ScriptedPlayer::AfterBattle(const BattleRecord& record)
     // other side of this battle; rulers are never captured.
     std::map<const TCard*, int> now;
     for (int n = 0; n < 3; ++n)
-        for (const CardPtr& card : Kokka[n]->Bushou)
+        for (const CardPtr& card : Game().Kokka[n]->Bushou)
             now.emplace(card.get(), n);
     for (const CardPtr& card : Last.Cards) {
         const int before = Last.Nation[card.get()];
@@ -530,16 +529,16 @@ void ScriptedPlayer::AfterBattle(const BattleRecord& record)
 
     // Territories move between the two sides; when both rulers fall, both
     // nations' territories are lost.
-    const bool bothFell = Kokka[k1]->IsFallen() && Kokka[k2]->IsFallen();
+    const bool bothFell = Game().Kokka[k1]->IsFallen() && Game().Kokka[k2]->IsFallen();
     if (bothFell) {
-        if (Kokka[k1]->Country != 0 || Kokka[k2]->Country != 0)
+        if (Game().Kokka[k1]->Country != 0 || Game().Kokka[k2]->Country != 0)
             Note(QStringLiteral("both sides fell but keep %1 and %2 territories")
-                     .arg(Kokka[k1]->Country)
-                     .arg(Kokka[k2]->Country));
+                     .arg(Game().Kokka[k1]->Country)
+                     .arg(Game().Kokka[k2]->Country));
         ExpectedTotal -= Last.Country[k1] + Last.Country[k2];
     }
     for (int n = 0; n < 3; ++n)
-        if (n != k1 && n != k2 && Kokka[n]->Country != Last.Country[n])
+        if (n != k1 && n != k2 && Game().Kokka[n]->Country != Last.Country[n])
             Note(QStringLiteral("nation %1 outside the battle changed territories").arg(n));
     CheckCommon("after a battle");
     Capture();
@@ -551,7 +550,7 @@ void ScriptedPlayer::NewGame(int kokkaNo)
         Form1->show();
     NewGameKokka = kokkaNo;
     Form1->S1->trigger();
-    if (NotPlaying || PlayerKokka != kokkaNo)
+    if (Game().NotPlaying || Game().PlayerKokka != kokkaNo)
         Note(QStringLiteral("new game as nation %1 did not start").arg(kokkaNo));
     TurnLog.clear();
     Killed.clear();
@@ -561,14 +560,14 @@ void ScriptedPlayer::NewGame(int kokkaNo)
 
 bool ScriptedPlayer::PlayTurn()
 {
-    if (NotPlaying)
+    if (Game().NotPlaying)
         return false;
     TakeSnapshot();
     TurnLog.emplace_back();
     Form1->Button1->click();
 
     const std::vector<TurnEvent>& events = TurnLog.back();
-    if (events.empty() || events.front().What != TurnEvent::Kind::Battle || events.front().Kokka1 != PlayerKokka)
+    if (events.empty() || events.front().What != TurnEvent::Kind::Battle || events.front().Kokka1 != Game().PlayerKokka)
         Note(QStringLiteral("the turn did not begin with the player's attack"));
     CheckCommon("end of turn");
     if (!Form1->isEnabled() || frmwait->isVisible())
@@ -579,26 +578,26 @@ bool ScriptedPlayer::PlayTurn()
     int lastTouyou = -1;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const TurnEvent& e = events[i];
-        if (e.What == TurnEvent::Kind::Fall && e.Kokka1 == PlayerKokka && i + 1 != events.size())
+        if (e.What == TurnEvent::Kind::Fall && e.Kokka1 == Game().PlayerKokka && i + 1 != events.size())
             Note(QStringLiteral("the turn went on after the player's fall"));
         if (e.What == TurnEvent::Kind::Touyou) {
-            if (e.Kokka1 <= lastTouyou || Kokka[e.Kokka1]->IsFallen())
+            if (e.Kokka1 <= lastTouyou || Game().Kokka[e.Kokka1]->IsFallen())
                 Note(QStringLiteral("recruitment notice out of order: %1").arg(e.Text));
             lastTouyou = e.Kokka1;
         }
         if (e.What == TurnEvent::Kind::Unification && i + 1 != events.size())
             Note(QStringLiteral("the turn went on after unification"));
     }
-    if (NotPlaying) {
+    if (Game().NotPlaying) {
         if (Form1->Panel1->isVisible())
             Note(QStringLiteral("the panel stays after the campaign ended"));
     } else {
         for (int n = 0; n < 3; ++n)
-            if (Kokka[n]->IsFallen() && !Kokka[n]->FallAnnounced)
+            if (Game().Kokka[n]->IsFallen() && !Game().Kokka[n]->FallAnnounced)
                 Note(QStringLiteral("the fall of nation %1 was not announced").arg(n));
     }
     Capture();
-    return !NotPlaying;
+    return !Game().NotPlaying;
 }
 
 CampaignReport ScriptedPlayer::PlayCampaign(int kokkaNo, int maxTurns)
@@ -611,9 +610,9 @@ CampaignReport ScriptedPlayer::PlayCampaign(int kokkaNo, int maxTurns)
         if (!PlayTurn())
             break;
     }
-    if (NotPlaying) {
-        const int fallen = static_cast<int>(std::count_if(Kokka.begin(), Kokka.end(), [](const auto& k) { return k->IsFallen(); }));
-        if (Kokka[PlayerKokka]->IsFallen())
+    if (Game().NotPlaying) {
+        const int fallen = static_cast<int>(std::count_if(Game().Kokka.begin(), Game().Kokka.end(), [](const auto& k) { return k->IsFallen(); }));
+        if (Game().Kokka[Game().PlayerKokka]->IsFallen())
             report.Ending = CampaignEnding::PlayerFell;
         else if (fallen == 2)
             report.Ending = CampaignEnding::Unified;
@@ -635,19 +634,19 @@ bool BattlesAreReal()
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         GameFixture fixture(seed, 1000.0);
         ScriptedPlayer player(seed);
-        FreeKokka();
-        CreateKokka();
-        PlayerKokka = 0;
-        NotPlaying = false;
-        Army army1{Kokka[0]->GetBushou(1)};
-        Army army2{Kokka[1]->GetBushou(1)};
+        Game().FreeKokka();
+        Game().CreateKokka();
+        Game().PlayerKokka = 0;
+        Game().NotPlaying = false;
+        Army army1{Game().Kokka[0]->GetBushou(1)};
+        Army army2{Game().Kokka[1]->GetBushou(1)};
         FrmBtl->StartBattle(0, 1, army1, army2);
-        const bool changed = Kokka[0]->Bushou.size() != 5 || Kokka[1]->Bushou.size() != 5
-                             || Kokka[0]->Country != 8 || Kokka[1]->Country != 4;
+        const bool changed = Game().Kokka[0]->Bushou.size() != 5 || Game().Kokka[1]->Bushou.size() != 5
+                             || Game().Kokka[0]->Country != 8 || Game().Kokka[1]->Country != 4;
         army1.clear();
         army2.clear();
-        FreeKokka();
-        NotPlaying = true;
+        Game().FreeKokka();
+        Game().NotPlaying = true;
         if (changed || player.BattleWindowsSeen > 0)
             return true;
     }

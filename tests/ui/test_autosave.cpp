@@ -4,7 +4,6 @@
 // game leaves the file alone; a writer killed at random moments always
 // leaves a whole file behind.
 #include "campaign/autosave.h"
-#include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
 #include "campaign/rules/crc32.h"
 #include "campaign/rules/kokka.h"
@@ -69,10 +68,10 @@ QByteArray ToBytes(const std::vector<std::uint8_t>& bytes)
 // A fresh campaign's file, as the game would write it.
 QByteArray FreshSave(std::uint8_t player, std::uint64_t randomState)
 {
-    FreeKokka();
-    CreateKokka();
-    SavedCampaign campaign = *CaptureCampaign();
-    FreeKokka();
+    Game().FreeKokka();
+    Game().CreateKokka();
+    SavedCampaign campaign = *CaptureCampaign(Game());
+    Game().FreeKokka();
     campaign.PlayerKokka = player;
     campaign.RandomState = randomState;
     return ToBytes(EncodeCampaign(campaign));
@@ -193,9 +192,9 @@ void AutosaveTest::initTestCase()
 
 void AutosaveTest::cleanup()
 {
-    FreeKokka();
-    NotPlaying = true;
-    BgmEnabled = true;
+    Game().FreeKokka();
+    Game().NotPlaying = true;
+    imgfrm->BgmEnabled = true;
 }
 
 // Plays `turnsBefore` turns with one player, then `turnsAfter` with a second
@@ -219,7 +218,7 @@ Outcome AutosaveTest::Play(std::uint64_t seed, int kokka, int turnsBefore, int t
     if (interrupt) {
         // The file holds the campaign exactly as it stands between turns.
         const DecodedCampaign saved = ReadAutosaveFile(AutosavePath());
-        if (!saved.Campaign || *saved.Campaign != CaptureCampaign())
+        if (!saved.Campaign || *saved.Campaign != CaptureCampaign(Game()))
             outcome.Violations << QStringLiteral("the autosave differs from the campaign: %1").arg(QString::fromStdString(saved.Detail));
         game.reset();
         game = std::make_unique<GameFixture>(seed + 1000);
@@ -228,7 +227,7 @@ Outcome AutosaveTest::Play(std::uint64_t seed, int kokka, int turnsBefore, int t
         if (!Form1->R1->isVisible() || !Form1->R1->isEnabled())
             outcome.Violations << QStringLiteral("続きから not offered");
         Form1->R1->trigger();
-        if (NotPlaying)
+        if (Game().NotPlaying)
             outcome.Violations << QStringLiteral("続きから did not resume");
     }
     ScriptedPlayer second(seed * 7 + 2);
@@ -238,10 +237,10 @@ Outcome AutosaveTest::Play(std::uint64_t seed, int kokka, int turnsBefore, int t
     outcome.Violations << second.Violations;
     outcome.Events << Describe(second.TurnLog);
     outcome.FallAfter = HasFall(second.TurnLog);
-    outcome.State = CaptureCampaign();
-    outcome.Playing = !NotPlaying;
+    outcome.State = CaptureCampaign(Game());
+    outcome.Playing = !Game().NotPlaying;
     outcome.Ending = outcome.Playing                    ? QStringLiteral("running")
-                     : Kokka[PlayerKokka]->IsFallen() ? QStringLiteral("fall")
+                     : Game().Kokka[Game().PlayerKokka]->IsFallen() ? QStringLiteral("fall")
                                                         : QStringLiteral("unified");
     outcome.AutosaveLeft = QFileInfo::exists(AutosavePath());
     return outcome;
@@ -332,7 +331,7 @@ void AutosaveTest::resumeItemOnlyForReadableAutosave()
         QVERIFY(!Form1->R1->isVisible());
         QTest::keyClick(menu, Qt::Key_R);
         QTest::keyClick(menu, Qt::Key_Escape);
-        QVERIFY(NotPlaying);
+        QVERIFY(Game().NotPlaying);
     }
     WriteBytes(AutosavePath(), FreshSave(2, 77));
     {
@@ -344,8 +343,8 @@ void AutosaveTest::resumeItemOnlyForReadableAutosave()
         QVERIFY(Form1->R1->isVisible());
         QVERIFY(Form1->R1->isEnabled());
         QTest::keyClick(menu, Qt::Key_R);
-        QTRY_VERIFY(!NotPlaying);
-        QCOMPARE(PlayerKokka, 2);
+        QTRY_VERIFY(!Game().NotPlaying);
+        QCOMPARE(Game().PlayerKokka, 2);
 
         // While the campaign runs it is its own autosave: shown, not offered.
         menu = OpenFileMenu();
@@ -359,17 +358,17 @@ void AutosaveTest::resumeItemOnlyForReadableAutosave()
 void AutosaveTest::resumeRestoresPanelAndMusicAsSet()
 {
     AutosaveFolderScope folder;
-    FreeKokka();
-    CreateKokka();
+    Game().FreeKokka();
+    Game().CreateKokka();
     // 呉 has taken one of 魏's generals and a territory.
-    const CardPtr captured = Kokka[0]->GetBushou(3);
-    Kokka[1]->AppendBushou(captured);
-    Kokka[0]->RemoveBushou(captured);
-    Kokka[0]->Country -= 1;
-    Kokka[1]->Country += 1;
-    SavedCampaign campaign = *CaptureCampaign();
+    const CardPtr captured = Game().Kokka[0]->GetBushou(3);
+    Game().Kokka[1]->AppendBushou(captured);
+    Game().Kokka[0]->RemoveBushou(captured);
+    Game().Kokka[0]->Country -= 1;
+    Game().Kokka[1]->Country += 1;
+    SavedCampaign campaign = *CaptureCampaign(Game());
     campaign.PlayerKokka = 1;
-    FreeKokka();
+    Game().FreeKokka();
     WriteBytes(AutosavePath(), ToBytes(EncodeCampaign(campaign)));
 
     for (const bool bgm : {true, false}) {
@@ -378,17 +377,17 @@ void AutosaveTest::resumeRestoresPanelAndMusicAsSet()
         Form1->show();
         if (!bgm)
             Form1->BGM1->trigger();
-        QCOMPARE(BgmEnabled, bgm);
+        QCOMPARE(imgfrm->BgmEnabled, bgm);
         Form1->R1->trigger();
-        QVERIFY(!NotPlaying);
+        QVERIFY(!Game().NotPlaying);
         QVERIFY(Form1->Panel1->isVisible());
         QCOMPARE(Form1->Country1->text(), QStringLiteral("7ｶ国"));
         QCOMPARE(Form1->Country2->text(), QStringLiteral("5ｶ国"));
         QCOMPARE(Form1->Bushou1->text(), QStringLiteral("4将"));
         QCOMPARE(Form1->Bushou2->text(), QStringLiteral("6将"));
         QCOMPARE(Form1->Bar2->value(), 5);
-        QCOMPARE(Kokka[1]->Bushou.back()->Name, captured->Name);
-        QVERIFY(!Kokka[1]->Bushou.back()->Kunshu);
+        QCOMPARE(Game().Kokka[1]->Bushou.back()->Name, captured->Name);
+        QVERIFY(!Game().Kokka[1]->Bushou.back()->Kunshu);
         QCOMPARE(Music.Playing, bgm);
         QCOMPARE(imgfrm->MusicFile.endsWith(QStringLiteral("main.mid")), true);
         if (!bgm) {
@@ -413,10 +412,10 @@ void AutosaveTest::damagedFileRefusedKeptAsideAndReportedOnce_data()
     for (char& c : random)
         c = static_cast<char>(noise.Draw(256));
 
-    FreeKokka();
-    CreateKokka();
-    SavedCampaign twice = *CaptureCampaign();
-    FreeKokka();
+    Game().FreeKokka();
+    Game().CreateKokka();
+    SavedCampaign twice = *CaptureCampaign(Game());
+    Game().FreeKokka();
     twice.Nations[1].Bushou.push_back(twice.Nations[0].Bushou[1]); // one general in two nations
     QTest::newRow("truncated") << good.left(good.size() / 2);
     QTest::newRow("empty") << QByteArray();
@@ -447,7 +446,7 @@ void AutosaveTest::damagedFileRefusedKeptAsideAndReportedOnce()
     QCOMPARE(FileBytes(QDir(folder.Path()).filePath(aside[0])), bytes);
     QVERIFY(player.InformTexts[0].contains(aside[0]));
     player.NewGame(0);
-    QVERIFY(player.PlayTurn() || NotPlaying);
+    QVERIFY(player.PlayTurn() || Game().NotPlaying);
     QCOMPARE(player.InformTexts.size(), 1);
     QVERIFY(ReadAutosaveFile(AutosavePath()).Campaign);
     QCOMPARE(SetAside(folder.Path()).size(), 1);
@@ -465,7 +464,7 @@ void AutosaveTest::fileDamagedWhileRunningRefusedOnResume()
     WriteBytes(AutosavePath(), good.left(good.size() - 1));
 
     Form1->R1->trigger();
-    QVERIFY(NotPlaying);
+    QVERIFY(Game().NotPlaying);
     QCOMPARE(player.InformTexts.size(), 1);
     QVERIFY(player.InformTexts[0].startsWith(CannotRead));
     QCOMPARE(SetAside(folder.Path()).size(), 1);
@@ -539,8 +538,8 @@ void AutosaveTest::fullDiskKeepsPreviousAutosave()
     // The records could not be written either: said once too.
     QCOMPARE(player.InformTexts.size(), 2);
     QCOMPARE(Starting(player.InformTexts, CannotSaveSettings).size(), 1);
-    if (!NotPlaying)
-        QCOMPARE(*ReadAutosaveFile(AutosavePath()).Campaign, *CaptureCampaign());
+    if (!Game().NotPlaying)
+        QCOMPARE(*ReadAutosaveFile(AutosavePath()).Campaign, *CaptureCampaign(Game()));
 }
 #endif
 
@@ -671,7 +670,7 @@ void AutosaveTest::newCampaignAsksBeforeReplacingTheSavedOne()
         QCOMPARE(defaults, (QStringList{QStringLiteral("No"), QStringLiteral("No")}));
         QCOMPARE(driver.Log.size(), 2);
     }
-    QVERIFY(NotPlaying);
+    QVERIFY(Game().NotPlaying);
     QCOMPARE(FileBytes(AutosavePath()), saved);
     emit Form1->File1->aboutToShow();
     QVERIFY(Form1->R1->isVisible() && Form1->R1->isEnabled());
@@ -681,7 +680,7 @@ void AutosaveTest::newCampaignAsksBeforeReplacingTheSavedOne()
         ScriptedPlayer player(4);
         player.NewGame(0);
     }
-    QVERIFY(!NotPlaying);
+    QVERIFY(!Game().NotPlaying);
     QCOMPARE(ReadAutosaveFile(AutosavePath()).Campaign->PlayerKokka, 0);
     // A running campaign asks only whether to start over.
     ModalDriver driver;
@@ -695,7 +694,7 @@ void AutosaveTest::newCampaignAsksBeforeReplacingTheSavedOne()
     });
     Form1->S1->trigger();
     QCOMPARE(texts, QStringList{QStringLiteral("最初からやり直します。よろしいですか？")});
-    QVERIFY(!NotPlaying);
+    QVERIFY(!Game().NotPlaying);
 }
 
 void AutosaveTest::lockThatIsAFolderStopsSavingOnly()
@@ -714,8 +713,8 @@ void AutosaveTest::lockThatIsAFolderStopsSavingOnly()
     QVERIFY(Form1->R1->isVisible() && Form1->R1->isEnabled());
     // No other game is running: the campaign resumes...
     Form1->R1->trigger();
-    QVERIFY(!NotPlaying);
-    QCOMPARE(PlayerKokka, 1);
+    QVERIFY(!Game().NotPlaying);
+    QCOMPARE(Game().PlayerKokka, 1);
     // ...but cannot be saved, and the player is told at the first save.
     player.PlayTurn();
     player.PlayTurn();
@@ -775,8 +774,8 @@ void AutosaveTest::onlyRegularFilesAreReplaced()
         QVERIFY(player.InformTexts.isEmpty());
         QVERIFY(QFileInfo(path).isSymLink());
         QCOMPARE(QFileInfo(path).symLinkTarget(), target);
-        if (!NotPlaying)
-            QCOMPARE(*ReadAutosaveFile(path).Campaign, *CaptureCampaign());
+        if (!Game().NotPlaying)
+            QCOMPARE(*ReadAutosaveFile(path).Campaign, *CaptureCampaign(Game()));
         return;
     }
     QVERIFY2(same(), qPrintable(kind));

@@ -50,16 +50,16 @@ public:
 struct Nations {
     Nations()
     {
-        FreeKokka();
-        CreateKokka();
+        Game().FreeKokka();
+        Game().CreateKokka();
     }
-    ~Nations() { FreeKokka(); }
+    ~Nations() { Game().FreeKokka(); }
 };
 
 int TotalGenerals()
 {
     int total = 0;
-    for (const auto& kokka : Kokka)
+    for (const auto& kokka : Game().Kokka)
         total += static_cast<int>(kokka->Bushou.size());
     return total;
 }
@@ -108,11 +108,11 @@ void TestBattle::ShownBattlePlayedWithTheButtons()
     QFETCH(int, seed);
     GameFixture game(static_cast<std::uint64_t>(seed), 1000.0);
     Nations nations;
-    PlayerKokka = 0;
-    Army army1{Kokka[0]->Bushou[1], Kokka[0]->Bushou[2], Kokka[0]->Bushou[3]};
-    Army army2{Kokka[1]->Bushou[1], Kokka[1]->Bushou[2], Kokka[1]->Bushou[3]};
+    Game().PlayerKokka = 0;
+    Army army1{Game().Kokka[0]->Bushou[1], Game().Kokka[0]->Bushou[2], Game().Kokka[0]->Bushou[3]};
+    Army army2{Game().Kokka[1]->Bushou[1], Game().Kokka[1]->Bushou[2], Game().Kokka[1]->Bushou[3]};
     const int generalsBefore = TotalGenerals();
-    const int countryBefore = Kokka[0]->Country + Kokka[1]->Country;
+    const int countryBefore = Game().Kokka[0]->Country + Game().Kokka[1]->Country;
 
     QStringList firstReport;
     QStringList chosen;
@@ -268,17 +268,17 @@ void TestBattle::ShownBattlePlayedWithTheButtons()
         losers += d.shouhai1 != QStringLiteral("引き分け");
     QVERIFY(TotalGenerals() <= generalsBefore);
     QVERIFY(TotalGenerals() >= generalsBefore - losers);
-    QCOMPARE(Kokka[0]->Country + Kokka[1]->Country, countryBefore);
-    QCOMPARE(Kokka[0]->Country, 8 + (point1 > point2) - (point1 < point2));
+    QCOMPARE(Game().Kokka[0]->Country + Game().Kokka[1]->Country, countryBefore);
+    QCOMPARE(Game().Kokka[0]->Country, 8 + (point1 > point2) - (point1 < point2));
 }
 
 void TestBattle::BattleBetweenComputersStaysHidden()
 {
     GameFixture game(3, 1000.0);
     Nations nations;
-    PlayerKokka = 2;
-    Army army1{Kokka[0]->Bushou[1], Kokka[0]->Bushou[2]};
-    Army army2{Kokka[1]->Bushou[1], Kokka[1]->Bushou[2]};
+    Game().PlayerKokka = 2;
+    Army army1{Game().Kokka[0]->Bushou[1], Game().Kokka[0]->Bushou[2]};
+    Army army2{Game().Kokka[1]->Bushou[1], Game().Kokka[1]->Bushou[2]};
 
     int windowShown = 0;
     QStringList warLines;
@@ -311,7 +311,7 @@ void TestBattle::BattleBetweenComputersStaysHidden()
     QVERIFY2(result == QStringLiteral("魏軍が勝利しました。") || result == QStringLiteral("呉軍が勝利しました。")
                  || result == QStringLiteral("両軍は撤退した模様です。"),
              qPrintable(result));
-    const int wei = Kokka[0]->Country;
+    const int wei = Game().Kokka[0]->Country;
     if (result.startsWith(QStringLiteral("魏")))
         QCOMPARE(wei, 9);
     else if (result.startsWith(QStringLiteral("呉")))
@@ -324,9 +324,9 @@ void TestBattle::SortieChoiceListsUnsentGeneralsAndScouts()
 {
     GameFixture game(1, 1000.0);
     Nations nations;
-    const Army army1{Kokka[0]->Bushou[0], Kokka[0]->Bushou[1], Kokka[0]->Bushou[2]};
-    const Army army2{Kokka[1]->Bushou[3], Kokka[1]->Bushou[1]};
-    const Army sent1{Kokka[0]->Bushou[1]};
+    const Army army1{Game().Kokka[0]->Bushou[0], Game().Kokka[0]->Bushou[1], Game().Kokka[0]->Bushou[2]};
+    const Army army2{Game().Kokka[1]->Bushou[3], Game().Kokka[1]->Bushou[1]};
+    const Army sent1{Game().Kokka[0]->Bushou[1]};
 
     QStringList scouting;
     ShowWatcher watcher;
@@ -355,9 +355,9 @@ void TestBattle::SortieChoiceListsUnsentGeneralsAndScouts()
     });
 
     Rng().Script({1});
-    const CardPtr chosen = SelectShutujin(army1, army2, sent1, 1, false);
+    const CardPtr chosen = SelectShutujin({&Game().Decisions, &InformationBox()}, army1, army2, sent1, 1, false);
     QCOMPARE(Rng().ScriptLeft(), 0u);
-    QCOMPARE(chosen, Kokka[0]->Bushou[2]);
+    QCOMPARE(chosen, Game().Kokka[0]->Bushou[2]);
     QCOMPARE(lines, (QStringList{"  3     曹操     君主", "  2     夏侯淵"}));
     QCOMPARE(position, QPoint(269, 210));
     QCOMPARE(title, QStringLiteral("出陣させる武将を選択"));
@@ -370,21 +370,21 @@ void TestBattle::SortieChoiceWithoutWindow()
 {
     GameFixture game(1, 1000.0);
     Nations nations;
-    const Army army1{Kokka[0]->Bushou[1], Kokka[0]->Bushou[2]};
-    const Army army2{Kokka[1]->Bushou[1], Kokka[1]->Bushou[2]};
+    const Army army1{Game().Kokka[0]->Bushou[1], Game().Kokka[0]->Bushou[2]};
+    const Army army2{Game().Kokka[1]->Bushou[1], Game().Kokka[1]->Bushou[2]};
     ModalDriver driver;
     driver.SetFallback([](QWidget*) -> std::function<void()> { return [] { QFAIL("no window expected"); }; });
 
     // One general left for the player: no window, no draw.
     Rng().Script({0});
-    QCOMPARE(SelectShutujin(army1, army2, Army{army1[0]}, 1, false), army1[1]);
+    QCOMPARE(SelectShutujin({}, army1, army2, Army{army1[0]}, 1, false), army1[1]);
     QCOMPARE(Rng().ScriptLeft(), 1u);
     Rng().ClearScript();
 
     // A computer side draws among the unsent, even with one left.
     Rng().Script({1, 0});
-    QCOMPARE(SelectShutujin(army1, army2, Army{}, 0, true), army1[1]);
-    QCOMPARE(SelectShutujin(army1, army2, Army{army1[1]}, 1, true), army1[0]);
+    QCOMPARE(SelectShutujin({}, army1, army2, Army{}, 0, true), army1[1]);
+    QCOMPARE(SelectShutujin({}, army1, army2, Army{army1[1]}, 1, true), army1[0]);
     QCOMPARE(Rng().ScriptLeft(), 0u);
     QCOMPARE(driver.Answered(), 0);
 }
@@ -393,8 +393,8 @@ void TestBattle::ReportListsFinishedDuels()
 {
     GameFixture game(1, 1000.0);
     Nations nations;
-    const Army sent1{Kokka[2]->Bushou[0], Kokka[2]->Bushou[1]};
-    const Army army2{Kokka[1]->Bushou[1], Kokka[1]->Bushou[2], Kokka[1]->Bushou[3]};
+    const Army sent1{Game().Kokka[2]->Bushou[0], Game().Kokka[2]->Bushou[1]};
+    const Army army2{Game().Kokka[1]->Bushou[1], Game().Kokka[1]->Bushou[2], Game().Kokka[1]->Bushou[3]};
 
     QStringList seen;
     ModalDriver driver;
@@ -409,7 +409,7 @@ void TestBattle::ReportListsFinishedDuels()
             QTest::keyClick(dialog, Qt::Key_Escape);
         };
     });
-    ShowKekka(*Kokka[2], *Kokka[1], 1, 3, sent1, army2, {0, -2}, {0, 1});
+    ShowKekka(*Game().Kokka[2], *Game().Kokka[1], 1, 3, sent1, army2, {0, -2}, {0, 1});
     QCOMPARE(seen, (QStringList{"合戦結果", "蜀軍", "1", "3", "呉軍", "勝敗  将器  名称", "", "引分    2   劉備  君主",
                                 "討死    4   関羽", "|", "勝敗  将器  名称", "", "引分    4   周瑜", "勝利    2   黄蓋"}));
 }

@@ -13,10 +13,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     GameFixture game(5, 20.0);
-    CreateKokka();
-    PlayerKokka = 1;
-    Army army1{Kokka[1]->Bushou[1]};
-    Army army2{Kokka[2]->Bushou[1]};
+    Game().CreateKokka();
+    Game().PlayerKokka = 1;
+    Army army1{Game().Kokka[1]->Bushou[1]};
+    Army army2{Game().Kokka[2]->Bushou[1]};
 
     // Close as soon as the window is up (during a wait or a choice alike),
     // as with the close box or Alt+F4.

@@ -54,13 +54,13 @@ struct EffectLog {
 // (level 4) for 呉. The player presses 布陣 `extraSteps` times, then 出陣.
 void PlayOneDuel(const std::vector<int>& draws, int extraSteps, TCard* general1 = nullptr)
 {
-    FreeKokka();
-    CreateKokka();
-    PlayerKokka = 0;
-    Army army1{Kokka[0]->Bushou[1]};
+    Game().FreeKokka();
+    Game().CreateKokka();
+    Game().PlayerKokka = 0;
+    Army army1{Game().Kokka[0]->Bushou[1]};
     if (general1)
         army1 = {CardPtr(general1)};
-    Army army2{Kokka[1]->Bushou[1]};
+    Army army2{Game().Kokka[1]->Bushou[1]};
     ModalDriver driver;
     int steps = 0;
     driver.SetFallback([&](QWidget* modal) -> std::function<void()> {

@@ -102,11 +102,11 @@ void DroppedInputTest::DeployStepDropsInputMadeDuringItsEffects()
 {
     QFETCH(int, seed);
     GameFixture game(static_cast<std::uint64_t>(seed), 1000.0);
-    FreeKokka();
-    CreateKokka();
-    PlayerKokka = 0;
-    Army army1{Kokka[0]->Bushou[1]};
-    Army army2{Kokka[1]->Bushou[1]};
+    Game().FreeKokka();
+    Game().CreateKokka();
+    Game().PlayerKokka = 0;
+    Army army1{Game().Kokka[0]->Bushou[1]};
+    Army army2{Game().Kokka[1]->Bushou[1]};
 
     QSignalSpy hujinClicks(FrmBtl->hujin, &QPushButton::clicked);
     QSignalSpy shutujinClicks(FrmBtl->shutujin, &QPushButton::clicked);
@@ -147,7 +147,7 @@ void DroppedInputTest::DeployStepDropsInputMadeDuringItsEffects()
         };
     });
     FrmBtl->StartBattle(0, 1, army1, army2);
-    FreeKokka();
+    Game().FreeKokka();
 
     QVERIFY(checked);
     QVERIFY(framesWithPresses > 0);

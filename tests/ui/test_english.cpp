@@ -2,7 +2,6 @@
 // texts, a whole campaign in English shows no Japanese, and switching during
 // a campaign keeps it and redraws every open text.
 #include "campaign/frmwait.h"
-#include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/rules/roster.h"
@@ -312,8 +311,8 @@ void EnglishTest::countsReadInTheSingularAndThePlural()
 void EnglishTest::defenceSpeaksOfDefenders()
 {
     GameFixture game;
-    CreateKokka();
-    PlayerKokka = 0; // Wei, 5 generals
+    Game().CreateKokka();
+    Game().PlayerKokka = 0; // Wei, 5 generals
     const auto tooManyMessage = [](TForm11& dialog) {
         dialog.IncAllBtn->click();
         ModalDriver driver;
@@ -324,16 +323,16 @@ void EnglishTest::defenceSpeaksOfDefenders()
     };
     ApplyLanguage(Language::English);
     {
-        TForm11 defence(1, true, 1);
+        TForm11 defence(Game(), 1, true, 1);
         QCOMPARE(defence.DstLabel->text(), QStringLiteral("Choose 1 defender"));
         QCOMPARE(tooManyMessage(defence), QStringLiteral("Too many defenders. You must choose exactly 1 defender."));
-        TForm11 attack(2, false, 0); // Shu has 4 generals
+        TForm11 attack(Game(), 2, false, 0); // Shu has 4 generals
         QCOMPARE(attack.DstLabel->text(), QStringLiteral("Choose up to 4 generals"));
         QCOMPARE(tooManyMessage(attack), QStringLiteral("Too many generals. You may send at most 4."));
     }
     // In Japanese both modes say the same, as the game always has.
     ApplyLanguage(Language::Japanese);
-    TForm11 defence(1, true, 1);
+    TForm11 defence(Game(), 1, true, 1);
     QCOMPARE(defence.DstLabel->text(), QStringLiteral("迎撃武将を1名選択"));
     QCOMPARE(tooManyMessage(defence), QStringLiteral("武将数が多すぎます。出兵する武将を 1 名以内で選択してください。"));
 }
@@ -442,7 +441,7 @@ void EnglishTest::wholeCampaignInEnglishShowsNoJapanese()
     }
     japanese << JapaneseOutsideLanguageChoice(Form1);
     frmwait->removeEventFilter(&scanner);
-    QVERIFY2(NotPlaying, "the campaign did not end");
+    QVERIFY2(Game().NotPlaying, "the campaign did not end");
     QVERIFY2(player.BattleWindowsSeen > 0, "no battle was shown");
     QVERIFY2(player.Violations.isEmpty(), qPrintable(player.Violations.join(QLatin1Char('\n'))));
     japanese.removeDuplicates();
@@ -464,13 +463,13 @@ void EnglishTest::switchingDuringACampaignKeepsItAndRedraws()
     QVERIFY(help && help->isVisible());
     const QString japaneseHelpTitle = help->windowTitle();
 
-    const TKokka* nations[3] = {Kokka[0].get(), Kokka[1].get(), Kokka[2].get()};
+    const TKokka* nations[3] = {Game().Kokka[0].get(), Game().Kokka[1].get(), Game().Kokka[2].get()};
     std::vector<std::vector<std::string>> generals(3);
     int countries[3];
     for (int n = 0; n < 3; ++n) {
-        countries[n] = Kokka[n]->Country;
-        for (int i = 0; i < Kokka[n]->BushouCount(); ++i)
-            generals[n].push_back(Kokka[n]->GetBushou(i)->Name);
+        countries[n] = Game().Kokka[n]->Country;
+        for (int i = 0; i < Game().Kokka[n]->BushouCount(); ++i)
+            generals[n].push_back(Game().Kokka[n]->GetBushou(i)->Name);
     }
 
     auto* english = Form1->findChild<QAction*>(QStringLiteral("English1"));
@@ -480,13 +479,13 @@ void EnglishTest::switchingDuringACampaignKeepsItAndRedraws()
 
     QVERIFY(english->isChecked() && !japanese->isChecked());
     QCOMPARE(LoadLanguage(), Language::English);
-    QVERIFY(!NotPlaying);
+    QVERIFY(!Game().NotPlaying);
     for (int n = 0; n < 3; ++n) {
-        QCOMPARE(Kokka[n].get(), nations[n]);
-        QCOMPARE(Kokka[n]->Country, countries[n]);
-        QCOMPARE(Kokka[n]->BushouCount(), static_cast<int>(generals[n].size()));
-        for (int i = 0; i < Kokka[n]->BushouCount(); ++i)
-            QCOMPARE(Kokka[n]->GetBushou(i)->Name, generals[n][static_cast<std::size_t>(i)]);
+        QCOMPARE(Game().Kokka[n].get(), nations[n]);
+        QCOMPARE(Game().Kokka[n]->Country, countries[n]);
+        QCOMPARE(Game().Kokka[n]->BushouCount(), static_cast<int>(generals[n].size()));
+        for (int i = 0; i < Game().Kokka[n]->BushouCount(); ++i)
+            QCOMPARE(Game().Kokka[n]->GetBushou(i)->Name, generals[n][static_cast<std::size_t>(i)]);
     }
     QCOMPARE(Form1->Label10->text(), QStringLiteral("The Realm"));
     QCOMPARE(Form1->Country2->text(), QStringLiteral("%1 prov.").arg(countries[1]));
@@ -503,7 +502,7 @@ void EnglishTest::switchingDuringACampaignKeepsItAndRedraws()
     japanese->trigger();
     QCOMPARE(LoadLanguage(), Language::Japanese);
     QCOMPARE(Form1->Label10->text(), japaneseTitle);
-    QCOMPARE(Form1->Country2->text(), QStringLiteral("%1ｶ国").arg(Kokka[1]->Country));
+    QCOMPARE(Form1->Country2->text(), QStringLiteral("%1ｶ国").arg(Game().Kokka[1]->Country));
     QCOMPARE(Form1->File1->title(), japaneseMenu);
     QCOMPARE(help->windowTitle(), japaneseHelpTitle);
 }

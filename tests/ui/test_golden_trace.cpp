@@ -1,4 +1,3 @@
-#include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
@@ -103,7 +102,7 @@ QStringList PlayOne(int i, QStringList& violations)
             if (plan.Guide)
                 Form1->findChild<QAction*>(QStringLiteral("Guide1"))->trigger();
             Form1->R1->trigger();
-            if (NotPlaying)
+            if (Game().NotPlaying)
                 violations << QStringLiteral("campaign %1: 続きから did not resume").arg(i);
             player = MakePlayer(plan.Seed * 3 + 2, i, trace);
             player->TakeSnapshot();
@@ -115,7 +114,7 @@ QStringList PlayOne(int i, QStringList& violations)
     trace.Look();
     trace.Note(QStringLiteral("end after %1 turns, player %2")
                    .arg(turns)
-                   .arg(Kokka[PlayerKokka]->IsFallen() ? QStringLiteral("fell") : QStringLiteral("stands")));
+                   .arg(Game().Kokka[Game().PlayerKokka]->IsFallen() ? QStringLiteral("fell") : QStringLiteral("stands")));
     if (playing)
         violations << QStringLiteral("campaign %1 unfinished after %2 turns").arg(i).arg(turns);
     violations << player->Violations;

@@ -3,7 +3,6 @@
 // marks and endings telling what really happened.
 #include "battle/frmbtl.h"
 #include "campaign/frmwait.h"
-#include "campaign/gamestate.h"
 #include "campaign/guide.h"
 #include "campaign/mainwindow.h"
 #include "campaign/recordbook.h"
@@ -59,14 +58,14 @@ struct Nations {
     {
         Nations nations;
         for (int n = 0; n < KokkaCount; ++n) {
-            if (!Kokka[n])
+            if (!Game().Kokka[n])
                 continue; // before the first campaign
-            for (const CardPtr& card : Kokka[n]->Bushou) {
+            for (const CardPtr& card : Game().Kokka[n]->Bushou) {
                 nations.ServedBy[card.get()] = n;
                 nations.Names[card.get()] = NameText(card->Name);
             }
-            nations.Country[n] = Kokka[n]->Country;
-            nations.Fallen[n] = Kokka[n]->IsFallen();
+            nations.Country[n] = Game().Kokka[n]->Country;
+            nations.Fallen[n] = Game().Kokka[n]->IsFallen();
         }
         return nations;
     }
@@ -88,7 +87,7 @@ QStringList NamesIn(const QString& line, const QString& prefix)
 int NationOfArmy(const QString& head)
 {
     for (int n = 0; n < KokkaCount; ++n)
-        if (head.startsWith(NameText(Kokka[n]->KokkaName) + QStringLiteral("軍")))
+        if (head.startsWith(NameText(Game().Kokka[n]->KokkaName) + QStringLiteral("軍")))
             return n;
     return -1;
 }
@@ -138,7 +137,7 @@ private:
             Before = Nations::Now();
         if (modal == FrmBtl.get()) {
             BattleWindowSizes.insert({FrmBtl->width(), FrmBtl->height()});
-            if (GuideOn())
+            if (Form1->GuideOn())
                 CheckStrip();
         } else if (modal->objectName() == QLatin1String("GuideReport")) {
             ++PlayerReports;
@@ -193,7 +192,7 @@ private:
                 provinces += QStringLiteral(" 滅亡");
             note(QStringLiteral("provinces"), LabelText(report, ("GuideProvinces" + n).constData()), provinces);
         }
-        if (players && sides[0] != PlayerKokka)
+        if (players && sides[0] != Game().PlayerKokka)
             Problems << where + QStringLiteral(": the player is not side 1");
         // Who left each side: gone from every nation (slain), or now serving
         // the other side (captured).
@@ -242,9 +241,9 @@ QStringList Trace(const CampaignReport& report)
     }
     for (int n = 0; n < KokkaCount; ++n) {
         QStringList names;
-        for (const CardPtr& card : Kokka[n]->Bushou)
+        for (const CardPtr& card : Game().Kokka[n]->Bushou)
             names << QString::fromStdString(card->Name);
-        lines << QStringLiteral("nation %1: %2 provinces, %3").arg(n).arg(Kokka[n]->Country).arg(names.join(u' '));
+        lines << QStringLiteral("nation %1: %2 provinces, %3").arg(n).arg(Game().Kokka[n]->Country).arg(names.join(u' '));
     }
     lines << QStringLiteral("generator %1").arg(Rng().ExportState().value_or(0));
     lines << report.Violations;
@@ -293,7 +292,7 @@ void GuideTest::offByDefaultAndNothingShows()
         QVERIFY(GuideItem()->isCheckable());
         QVERIFY(!GuideItem()->isChecked());
         QVERIFY(Form1->Option1->actions().contains(GuideItem()));
-        QVERIFY(!GuideOn());
+        QVERIFY(!Form1->GuideOn());
         QCOMPARE(report.Violations, QStringList());
         QVERIFY(report.Ending != CampaignEnding::Unfinished);
         QCOMPARE(watch.GuideWidgetsShown, std::set<QString>());
@@ -324,7 +323,7 @@ void GuideTest::sameCampaignWithTheGuideOnOrOff()
     QFETCH(quint64, seed);
     const Played off = PlayCampaign(seed, false, [](GuideWatch&, const CampaignReport&) {});
     const Played on = PlayCampaign(seed, true, [](GuideWatch& watch, const CampaignReport& report) {
-        QVERIFY(GuideOn());
+        QVERIFY(Form1->GuideOn());
         QCOMPARE(watch.Problems, QStringList());
         QVERIFY(watch.Choices > 0);
         QCOMPARE(watch.PlayerReports, report.Battles - [&] {
@@ -345,7 +344,7 @@ void GuideTest::sameCampaignWithTheGuideOnOrOff()
         const TRecords records = ReadRecords(GameSettings());
         const bool unified = report.Ending == CampaignEnding::Unified;
         QCOMPARE(LabelText(ending, "EndingOutcome"), unified ? QStringLiteral("天下統一") : QStringLiteral("滅亡"));
-        const QString nation = NameText(Kokka[PlayerKokka]->KokkaName);
+        const QString nation = NameText(Game().Kokka[Game().PlayerKokka]->KokkaName);
         QCOMPARE(LabelText(ending, "EndingStory"),
                  (unified ? QStringLiteral("%1は%2ターンで天下を統一した。") : QStringLiteral("%1は%2ターン目に滅亡した。"))
                      .arg(nation)
@@ -418,7 +417,7 @@ void GuideTest::marksFollowTheMenuAndTheTurns()
         if (modal == FrmBtl.get())
             size = FrmBtl->size();
     };
-    QVERIFY(player.PlayTurn() || NotPlaying);
+    QVERIFY(player.PlayTurn() || Game().NotPlaying);
     if (!size.isEmpty())
         QCOMPARE(size, QSize(592, 453));
     QCOMPARE(player.Violations, QStringList());
@@ -450,7 +449,7 @@ int GuideChild(const QString& task)
     if (action == QLatin1String("on") || action == QLatin1String("off"))
         if (item->isChecked() != (action == QLatin1String("on")))
             item->trigger();
-    const QByteArray found = "checked=" + QByteArray::number(item->isChecked()) + " on=" + QByteArray::number(GuideOn());
+    const QByteArray found = "checked=" + QByteArray::number(item->isChecked()) + " on=" + QByteArray::number(Form1->GuideOn());
     DestroyGameWindows();
     fputs(found.constData(), stdout);
     return 0;
@@ -534,7 +533,7 @@ void GuideTest::tourWithScreenshots()
             while (player.PlayTurn()) {
             }
             QTest::qWait(300);
-            const bool fell = Kokka[PlayerKokka]->IsFallen();
+            const bool fell = Game().Kokka[Game().PlayerKokka]->IsFallen();
             camera.Shoot(fell ? QStringLiteral("ending-fell") : QStringLiteral("ending-unified"));
             Form1->Option1->popup(Form1->mapToGlobal(QPoint(60, 0)));
             QTest::qWait(300);

@@ -2,8 +2,6 @@
 // at scale 1 and 2, in Japanese and in English (see tests/guide.cmake).
 #include "battle/advicestrip.h"
 #include "battle/frmbtl.h"
-#include "campaign/gamestate.h"
-#include "campaign/guide.h"
 #include "campaign/guideending.h"
 #include "campaign/guidereport.h"
 #include "campaign/mainwindow.h"
@@ -55,16 +53,15 @@ private slots:
     void panelMarksAndMenu()
     {
         GameFixture game;
-        CreateKokka();
+        Game().CreateKokka();
         Form1->findChild<QAction*>(QStringLiteral("Guide1"))->trigger();
         Form1->Panel1->show();
-        NotPlaying = false;
-        for (int turn = 0; turn < 999; ++turn)
-            GuideTurnStarted();
+        Game().NotPlaying = false;
+        Game().CampaignTurns = 998; // the panel names turn 999, the one to come
         Form1->show();
         QStringList problems;
         for (int n = 0; n < KokkaCount; ++n) {
-            PlayerKokka = static_cast<std::uint8_t>(n);
+            Game().PlayerKokka = static_cast<std::uint8_t>(n);
             Form1->RefreshPanel();
             QVERIFY(Form1->Panel1->findChild<QLabel*>(QStringLiteral("GuideTurn"))->isVisible());
             problems << Problems(Form1);
@@ -72,14 +69,14 @@ private slots:
         Form1->Option1->popup(Form1->mapToGlobal(QPoint(0, 0)));
         problems << MenuOverflows(Form1->Option1);
         Form1->Option1->hide();
-        NotPlaying = true;
+        Game().NotPlaying = true;
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void reportWithEveryLoss()
     {
         GameFixture game;
-        CreateKokka();
+        Game().CreateKokka();
         QStringList problems;
         for (int n = 0; n < KokkaCount; ++n) {
             TBattleReport report;
@@ -112,7 +109,7 @@ private slots:
     void endingsWithLargeCounts()
     {
         GameFixture game;
-        CreateKokka();
+        Game().CreateKokka();
         Form1->show();
         TGuideEnding ending(Form1->centralWidget());
         ending.show();
@@ -136,7 +133,7 @@ private slots:
     void adviceStrip()
     {
         GameFixture game;
-        CreateKokka();
+        Game().CreateKokka();
         TAdviceStrip strip(FrmBtl);
         FrmBtl->show();
         QStringList problems;

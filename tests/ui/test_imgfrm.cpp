@@ -1,6 +1,5 @@
 // The picture and music store: its pictures, and the background music's
 // start, stop and loop driven through a recording player.
-#include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
 #include "campaign/startup.h"
 #include "support/gamefixture.h"
@@ -119,7 +118,7 @@ private slots:
     {
         Record = {};
         SetApplicationFolder(Resources());
-        BgmEnabled = false; // the store must switch it on
+        imgfrm->BgmEnabled = false; // the store must switch it on
         Store = std::make_unique<Timgfrm>();
     }
     void cleanup()
@@ -211,7 +210,7 @@ private slots:
 
     void creationSwitchesMusicOn()
     {
-        QVERIFY(BgmEnabled);
+        QVERIFY(imgfrm->BgmEnabled);
         QVERIFY(!Store->LoopMusic);
         QVERIFY(Store->MusicFile.isEmpty());
         QCOMPARE(Store->tm->interval(), 50);
@@ -221,13 +220,13 @@ private slots:
 
     void musicOffBeforeTheGameThenOn()
     {
-        BgmEnabled = false;
+        imgfrm->BgmEnabled = false;
         Store->PlayMusic(QStringLiteral("main.mid"), true);
         QVERIFY(Record.Calls.isEmpty());
         QCOMPARE(Store->MusicFile, QStringLiteral("main.mid"));
         QVERIFY(Store->LoopMusic);
 
-        BgmEnabled = true;
+        imgfrm->BgmEnabled = true;
         Store->ApplyBgmSetting();
         QCOMPARE(Record.Calls, QStringList({"Close", "Open main.mid", "Play"}));
         QCOMPARE(Record.Plays, 1);
@@ -238,7 +237,7 @@ private slots:
     {
         Store->PlayMusic(QStringLiteral("main.mid"), true);
         QVERIFY(Current->IsPlaying());
-        BgmEnabled = false;
+        imgfrm->BgmEnabled = false;
         Store->ApplyBgmSetting();
         QVERIFY(!Current->IsPlaying());
         QCOMPARE(Record.Calls.mid(Record.Calls.size() - 2), QStringList({"Stop", "Close"}));
@@ -248,7 +247,7 @@ private slots:
 
         // Switching off again changes nothing; on again starts afresh.
         Store->ApplyBgmSetting();
-        BgmEnabled = true;
+        imgfrm->BgmEnabled = true;
         Store->ApplyBgmSetting();
         QCOMPARE(Record.Plays, 2);
     }
@@ -353,7 +352,7 @@ private slots:
         Current->FinishPiece();
         QCoreApplication::processEvents();
         QVERIFY(Store->tm->isActive());
-        BgmEnabled = false;
+        imgfrm->BgmEnabled = false;
         Store->ApplyBgmSetting();
         ProcessEventsFor(150);
         QCOMPARE(Record.Plays, 1);
@@ -365,16 +364,16 @@ private slots:
         // BGM switched off with no campaign: only the flag changes, so the
         // piece loops on, also through the next game's start.
         Store->PlayMusic(QStringLiteral("main.mid"), true);
-        BgmEnabled = false;
+        imgfrm->BgmEnabled = false;
         Store->PlayMusic(QStringLiteral("main.mid"), true);
         QVERIFY(Current->IsPlaying());
         Current->FinishPiece();
         QTRY_COMPARE_WITH_TIMEOUT(Record.Plays, 2, 30000);
         // During that game BGM on does nothing (it plays), off stops it.
-        BgmEnabled = true;
+        imgfrm->BgmEnabled = true;
         Store->ApplyBgmSetting();
         QCOMPARE(Record.Plays, 2);
-        BgmEnabled = false;
+        imgfrm->BgmEnabled = false;
         Store->ApplyBgmSetting();
         QVERIFY(!Current->IsPlaying());
     }
@@ -396,10 +395,10 @@ private slots:
         auto* bgm = Child<QAction>(Form1, QStringLiteral("BGM1"));
         auto* newGame = Child<QAction>(Form1, QStringLiteral("S1"));
         QVERIFY(bgm->isChecked());
-        QVERIFY(BgmEnabled);
+        QVERIFY(imgfrm->BgmEnabled);
 
         bgm->trigger(); // off before the first game: only the check mark
-        QVERIFY(!BgmEnabled);
+        QVERIFY(!imgfrm->BgmEnabled);
         QVERIFY(Record.Calls.isEmpty());
 
         ModalDriver driver;
@@ -409,7 +408,7 @@ private slots:
         QVERIFY(Record.Calls.isEmpty());
 
         bgm->trigger(); // on during the game: the piece starts
-        QVERIFY(BgmEnabled);
+        QVERIFY(imgfrm->BgmEnabled);
         QCOMPARE(Record.Calls, QStringList({"Close", "Open main.mid", "Play"}));
         QVERIFY(Current->IsPlaying());
 

@@ -3,7 +3,6 @@
 #include "battle/frmbtl.h"
 #include "campaign/autosave.h"
 #include "campaign/form8.h"
-#include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
 #include "campaign/notices.h"
 #include "campaign/rules/kokka.h"
@@ -49,8 +48,8 @@ private slots:
         QWidget* menu = QApplication::activePopupWidget();
         QVERIFY(menu);
         QTest::keyClick(menu, Qt::Key_S);
-        QTRY_VERIFY(!NotPlaying);
-        QCOMPARE(PlayerKokka, 0);
+        QTRY_VERIFY(!Game().NotPlaying);
+        QCOMPARE(Game().PlayerKokka, 0);
 
         // The roster buttons answer Alt+A, Alt+S, Alt+D; Escape closes each list.
         const struct {
@@ -74,17 +73,17 @@ private slots:
     void NoticesCloseWithEnterAndEscape()
     {
         GameFixture game;
-        CreateKokka();
+        Game().CreateKokka();
         ModalDriver driver;
         for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
             driver.Expect(PressIn(QStringLiteral("TForm6"), key));
-            ShowFall(1);
+            ShowFall(Game().Nation(1));
             driver.Expect(PressIn(QStringLiteral("TForm7"), key));
             ShowUnification(0);
             driver.Expect(PressIn(QStringLiteral("Form8"), key));
             ShowTouyou(2, QStringLiteral("趙雲"), 4);
             driver.Expect(PressIn(QStringLiteral("TForm4"), key));
-            ShowBushouList(2);
+            ShowBushouList(Game().Nation(2));
         }
         QCOMPARE(driver.Answered(), 8);
         QCOMPARE(driver.Pending(), 0u);
@@ -93,13 +92,13 @@ private slots:
     void ConfirmAnswersEscapeWithNo()
     {
         GameFixture game;
-        CreateKokka();
-        NotPlaying = false;
+        Game().CreateKokka();
+        Game().NotPlaying = false;
         ModalDriver driver;
         QVERIFY(ActivateWindow(Form1));
         driver.Expect(PressIn(QStringLiteral("ConfirmBox"), Qt::Key_Escape));
         Form1->S1->trigger();
-        QVERIFY(!NotPlaying);
+        QVERIFY(!Game().NotPlaying);
         QCOMPARE(driver.Answered(), 1);
     }
 
@@ -160,8 +159,8 @@ private slots:
         });
         QTest::keyClick(Form1, Qt::Key_F, Qt::AltModifier);
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
-        QTRY_VERIFY(!NotPlaying);
-        for (int turn = 0; turn < 3 && !NotPlaying; ++turn) {
+        QTRY_VERIFY(!Game().NotPlaying);
+        for (int turn = 0; turn < 3 && !Game().NotPlaying; ++turn) {
             QVERIFY(ActivateWindow(Form1));
             QTest::keyClick(Form1, Qt::Key_Return);
         }

@@ -1,7 +1,7 @@
 #include "campaign/autosave.h"
 #include "campaign/form8.h"
-#include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
+#include "presentation/imgfrm.h"
 #include "campaign/notices.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
@@ -61,27 +61,27 @@ private slots:
         GameFixture game;
         Form1->show();
         ModalDriver driver;
-        QVERIFY(NotPlaying);
+        QVERIFY(Game().NotPlaying);
         QVERIFY(!Form1->Panel1->isVisible());
 
         driver.Expect(ChooseNation(2));
         Form1->S1->trigger();
         QCOMPARE(driver.Answered(), 1);
-        QVERIFY(!NotPlaying);
-        QCOMPARE(PlayerKokka, 2);
+        QVERIFY(!Game().NotPlaying);
+        QCOMPARE(Game().PlayerKokka, 2);
         QVERIFY(Form1->Panel1->isVisible());
         QCOMPARE(PanelTexts(), (QStringList{"8ｶ国 5将", "4ｶ国 5将", "3ｶ国 4将"}));
         QCOMPARE(Form1->Bar1->value(), 8);
         QCOMPARE(Form1->Bar3->value(), 3);
 
         // "いいえ" leaves the running campaign untouched.
-        Kokka[0]->Country = 2;
+        Game().Kokka[0]->Country = 2;
         Form1->RefreshPanel();
         driver.Expect(ClickIn(QStringLiteral("ConfirmBox"), QStringLiteral("No")));
         Form1->S1->trigger();
         QCOMPARE(driver.Answered(), 2);
-        QCOMPARE(Kokka[0]->Country, 2);
-        QCOMPARE(PlayerKokka, 2);
+        QCOMPARE(Game().Kokka[0]->Country, 2);
+        QCOMPARE(Game().PlayerKokka, 2);
         QCOMPARE(driver.Log.last(), QStringLiteral("ConfirmBox: 確認"));
 
         // "はい" starts over from fresh nations.
@@ -89,17 +89,17 @@ private slots:
         driver.Expect(ChooseNation(1));
         Form1->S1->trigger();
         QCOMPARE(driver.Answered(), 4);
-        QCOMPARE(PlayerKokka, 1);
+        QCOMPARE(Game().PlayerKokka, 1);
         QCOMPARE(PanelTexts(), (QStringList{"8ｶ国 5将", "4ｶ国 5将", "3ｶ国 4将"}));
 
         // After a campaign has ended (which also removes its autosave) a new
         // game asks nothing.
-        NotPlaying = true;
+        Game().NotPlaying = true;
         QFile::remove(AutosavePath());
         driver.Expect(ChooseNation(0));
         Form1->S1->trigger();
         QCOMPARE(driver.Answered(), 5);
-        QCOMPARE(PlayerKokka, 0);
+        QCOMPARE(Game().PlayerKokka, 0);
     }
 
     void ConfirmBoxWording()
@@ -107,8 +107,8 @@ private slots:
         GameFixture game;
         Form1->show();
         ModalDriver driver;
-        NotPlaying = false;
-        CreateKokka();
+        Game().NotPlaying = false;
+        Game().CreateKokka();
         QString text, defaultButton, escapeButton;
         driver.Expect([&](QWidget* modal) -> std::function<void()> {
             auto* box = qobject_cast<QMessageBox*>(modal);
@@ -123,28 +123,26 @@ private slots:
         QCOMPARE(text, QStringLiteral("最初からやり直します。よろしいですか？"));
         QCOMPARE(defaultButton, QStringLiteral("はい(&Y)"));
         QCOMPARE(escapeButton, QStringLiteral("No"));
-        QVERIFY(!NotPlaying);
+        QVERIFY(!Game().NotPlaying);
     }
 
     void NationChoiceClosedByItsCloseBoxGivesWei()
     {
         GameFixture game;
         ModalDriver driver;
-        PlayerKokka = 2;
         driver.Expect([](QWidget* modal) -> std::function<void()> {
             if (modal->objectName() != QStringLiteral("TForm5"))
                 return {};
             return [modal] { modal->close(); };
         });
-        SelectKokka();
-        QCOMPARE(PlayerKokka, 0);
+        QCOMPARE(SelectKokka(Game().Decisions), 0);
     }
 
     void RosterLists()
     {
         GameFixture game;
         ModalDriver driver;
-        CreateKokka();
+        Game().CreateKokka();
         QString caption;
         QStringList lines;
         auto readList = [&](QWidget* modal) -> std::function<void()> {
@@ -155,14 +153,14 @@ private slots:
             return [modal] { QTest::keyClick(modal, Qt::Key_Escape); };
         };
         driver.Expect(readList);
-        ShowBushouList(0);
+        ShowBushouList(Game().Nation(0));
         QCOMPARE(caption, QStringLiteral("魏国 武将一覧"));
         QCOMPARE(lines, (QStringList{"将器    名称", "", "  3     曹操     君主", "  3     夏侯惇", "  2     夏侯淵",
                                      "  1     曹仁", "  1     曹洪"}));
 
-        Kokka[1]->Country = 0;
+        Game().Kokka[1]->Country = 0;
         driver.Expect(readList);
-        ShowBushouList(1);
+        ShowBushouList(Game().Nation(1));
         QCOMPARE(caption, QStringLiteral("呉国 武将一覧"));
         QCOMPARE(lines, (QStringList{"将器    名称", ""}));
     }
@@ -171,7 +169,7 @@ private slots:
     {
         GameFixture game;
         ModalDriver driver;
-        CreateKokka();
+        Game().CreateKokka();
         QString text;
         auto readPanel = [&text](const char* name) {
             return [&text, name](QWidget* modal) -> std::function<void()> {
@@ -182,9 +180,9 @@ private slots:
             };
         };
         driver.Expect(readPanel("TForm6"));
-        ShowFall(1);
+        ShowFall(Game().Nation(1));
         QCOMPARE(text, QStringLiteral("呉は滅亡した。孫権、中原の露と消える．．．"));
-        QVERIFY(Kokka[1]->FallAnnounced);
+        QVERIFY(Game().Kokka[1]->FallAnnounced);
 
         driver.Expect(readPanel("TForm7"));
         ShowUnification(2);
@@ -195,7 +193,7 @@ private slots:
     {
         GameFixture game;
         ModalDriver driver;
-        CreateKokka();
+        Game().CreateKokka();
         QStringList seen;
         driver.SetFallback([&seen](QWidget* modal) -> std::function<void()> {
             if (modal != Form8)
@@ -213,12 +211,12 @@ private slots:
     void BgmBeforeTheFirstGameOnlyFlipsTheMark()
     {
         GameFixture game;
-        QVERIFY(BgmEnabled);
+        QVERIFY(imgfrm->BgmEnabled);
         Form1->BGM1->trigger();
-        QVERIFY(!BgmEnabled);
+        QVERIFY(!imgfrm->BgmEnabled);
         QVERIFY(!Form1->BGM1->isChecked());
         Form1->BGM1->trigger();
-        QVERIFY(BgmEnabled);
+        QVERIFY(imgfrm->BgmEnabled);
     }
 
     void HelpOpensAtItsFirstTopicAndAMissingFileSaysSo()

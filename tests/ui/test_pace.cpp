@@ -55,7 +55,7 @@ struct BattleRun {
 QStringList NationState()
 {
     QStringList state;
-    for (const auto& kokka : Kokka) {
+    for (const auto& kokka : Game().Kokka) {
         QStringList names;
         for (const CardPtr& card : kokka->Bushou)
             names << QString::fromStdString(card->Name);
@@ -68,11 +68,11 @@ QStringList NationState()
 BattleRun ShownBattle(std::uint64_t seed)
 {
     Rng().Seed(seed);
-    FreeKokka();
-    CreateKokka();
-    PlayerKokka = 0;
-    Army army1{Kokka[0]->Bushou[1], Kokka[0]->Bushou[2], Kokka[0]->Bushou[3]};
-    Army army2{Kokka[1]->Bushou[1], Kokka[1]->Bushou[2], Kokka[1]->Bushou[3]};
+    Game().FreeKokka();
+    Game().CreateKokka();
+    Game().PlayerKokka = 0;
+    Army army1{Game().Kokka[0]->Bushou[1], Game().Kokka[0]->Bushou[2], Game().Kokka[0]->Bushou[3]};
+    Army army2{Game().Kokka[1]->Bushou[1], Game().Kokka[1]->Bushou[2], Game().Kokka[1]->Bushou[3]};
 
     BattleRun run;
     ModalDriver driver;
@@ -93,7 +93,7 @@ BattleRun ShownBattle(std::uint64_t seed)
         return {};
     });
     const double start = GameClock::Instance().UnpacedMs();
-    FrmBtl->StartBattle(PlayerKokka, 1, army1, army2);
+    FrmBtl->StartBattle(Game().PlayerKokka, 1, army1, army2);
     run.Ms = GameClock::Instance().UnpacedMs() - start;
     run.Outcome = NationState();
     run.Outcome << QString::number(Random(1000000));
@@ -152,11 +152,11 @@ void PaceTest::BattleBetweenComputersAtTheFastestPaceIsAMoment()
     for (std::size_t i = 0; i < std::size(Paces); ++i) {
         Paces[i].Item()->trigger();
         Rng().Seed(3);
-        FreeKokka();
-        CreateKokka();
-        PlayerKokka = 2;
-        Army army1{Kokka[0]->Bushou[1], Kokka[0]->Bushou[2]};
-        Army army2{Kokka[1]->Bushou[1], Kokka[1]->Bushou[2]};
+        Game().FreeKokka();
+        Game().CreateKokka();
+        Game().PlayerKokka = 2;
+        Army army1{Game().Kokka[0]->Bushou[1], Game().Kokka[0]->Bushou[2]};
+        Army army2{Game().Kokka[1]->Bushou[1], Game().Kokka[1]->Bushou[2]};
 
         double shownAt = 0, shownMs = 0;
         QStringList linesSeen;

@@ -51,7 +51,7 @@ struct BattleRun {
 QStringList NationState()
 {
     QStringList state;
-    for (const auto& kokka : Kokka) {
+    for (const auto& kokka : Game().Kokka) {
         QStringList names;
         for (const CardPtr& card : kokka->Bushou)
             names << QString::fromStdString(card->Name);
@@ -64,11 +64,11 @@ BattleRun ShownBattle(std::uint64_t seed, Press press)
 {
     Form1->PaceStandard->trigger();
     Rng().Seed(seed);
-    FreeKokka();
-    CreateKokka();
-    PlayerKokka = 0;
-    Army army1{Kokka[0]->Bushou[1], Kokka[0]->Bushou[2], Kokka[0]->Bushou[3]};
-    Army army2{Kokka[1]->Bushou[1], Kokka[1]->Bushou[2], Kokka[1]->Bushou[3]};
+    Game().FreeKokka();
+    Game().CreateKokka();
+    Game().PlayerKokka = 0;
+    Army army1{Game().Kokka[0]->Bushou[1], Game().Kokka[0]->Bushou[2], Game().Kokka[0]->Bushou[3]};
+    Army army2{Game().Kokka[1]->Bushou[1], Game().Kokka[1]->Bushou[2], Game().Kokka[1]->Bushou[3]};
 
     BattleRun run;
     bool pressed = false;
@@ -109,7 +109,7 @@ BattleRun ShownBattle(std::uint64_t seed, Press press)
             };
         return {};
     });
-    FrmBtl->StartBattle(PlayerKokka, 1, army1, army2);
+    FrmBtl->StartBattle(Game().PlayerKokka, 1, army1, army2);
     run.Outcome = NationState();
     run.Outcome << QString::number(Random(1000000));
     return run;

@@ -1,6 +1,7 @@
 // What one run of the game keeps and the next one reads: each test starts
 // real game processes (persist_probe) one after another, or side by side,
 // on a home folder of its own (under Windows, in the user's temporary folder).
+#include "support/gamefixture.h"
 #include "campaign/rules/crc32.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/rules/savegame.h"
@@ -138,12 +139,12 @@ void Reseal(QByteArray& file)
 QByteArray SaveFile(int kokka, std::optional<std::int32_t> turns)
 {
     Rng().Seed(42);
-    CreateKokka();
-    PlayerKokka = static_cast<std::uint8_t>(kokka);
-    CampaignTurns = turns.value_or(0);
-    CampaignBattles = {2, 0, 1};
-    CampaignDuels = {5, 1, 4};
-    const std::vector<std::uint8_t> bytes = EncodeCampaign(*CaptureCampaign());
+    Game().CreateKokka();
+    Game().PlayerKokka = static_cast<std::uint8_t>(kokka);
+    Game().CampaignTurns = turns.value_or(0);
+    Game().CampaignBattles = {2, 0, 1};
+    Game().CampaignDuels = {5, 1, 4};
+    const std::vector<std::uint8_t> bytes = EncodeCampaign(*CaptureCampaign(Game()));
     QByteArray file(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     if (!turns) {
         constexpr int LaterFields = 4 + 6 * 4;

@@ -165,7 +165,7 @@ void RecordsTest::CampaignsThatUnifyAndFallAddUpAndResetClears()
 void RecordsTest::ClearingDefaultsToNo()
 {
     GameFixture game;
-    UpdateRecords([](TRecords& records) {
+    UpdateRecords(Game(), [](TRecords& records) {
         records.CampaignStarted(1);
         records.CampaignUnified();
     });

@@ -42,7 +42,7 @@ void AnswerInforms(ModalDriver& driver, QStringList& texts)
 // Gives a nation exactly `count` generals, its ruler first.
 void SetGenerals(int kokkaNo, int count)
 {
-    auto& bushou = Kokka[kokkaNo]->Bushou;
+    auto& bushou = Game().Kokka[kokkaNo]->Bushou;
     while (static_cast<int>(bushou.size()) > count)
         bushou.pop_back();
     for (int i = static_cast<int>(bushou.size()); i < count; ++i)
@@ -78,11 +78,11 @@ class NewCampaign {
 public:
     explicit NewCampaign(int player)
     {
-        FreeKokka();
-        CreateKokka();
-        PlayerKokka = static_cast<std::uint8_t>(player);
+        Game().FreeKokka();
+        Game().CreateKokka();
+        Game().PlayerKokka = static_cast<std::uint8_t>(player);
     }
-    ~NewCampaign() { FreeKokka(); }
+    ~NewCampaign() { Game().FreeKokka(); }
     GameFixture Fixture{1, 1000.0};
 };
 
@@ -132,9 +132,9 @@ void SelectionTest::targetChoices()
 
     NewCampaign game(player);
     for (int n : landless)
-        Kokka[n]->Country = 0;
+        Game().Kokka[n]->Country = 0;
     for (int n : kingless)
-        Kokka[n]->Bushou.erase(Kokka[n]->Bushou.begin());
+        Game().Kokka[n]->Bushou.erase(Game().Kokka[n]->Bushou.begin());
 
     ModalDriver driver;
     QString seenEnabled;
@@ -158,7 +158,7 @@ void SelectionTest::targetChoices()
 
     int target = 7;
     Army army;
-    SelectTarget(target, army);
+    SelectTarget(Game(), target, army);
 
     QCOMPARE(seenEnabled, enabled);
     QCOMPARE(seenChecked, checked);
@@ -169,7 +169,7 @@ void SelectionTest::targetChoices()
     } else {
         QCOMPARE(target, checked);
         QCOMPARE(army, Army{sent});
-        QCOMPARE(sent, Kokka[player]->Bushou.front());
+        QCOMPARE(sent, Game().Kokka[player]->Bushou.front());
     }
 }
 
@@ -239,7 +239,7 @@ void SelectionTest::limits()
     }));
 
     Army army;
-    const bool ok = SelectBushou(1, army, defence, defence ? opponent : 0);
+    const bool ok = SelectBushou(Game(), 1, army, defence, defence ? opponent : 0);
     QVERIFY(ok);
     QCOMPARE(seenLabel, dstLabel);
     QCOMPARE(seenCount, taisenCount);
@@ -278,12 +278,12 @@ void SelectionTest::linesCarryTheirGenerals()
         form->okbtn->click();
     }));
     Army army;
-    QVERIFY(SelectBushou(1, army, false, 0));
+    QVERIFY(SelectBushou(Game(), 1, army, false, 0));
     QCOMPARE(lines, (QStringList{QStringLiteral(" 3      曹操  君主"), QStringLiteral(" 3      夏侯惇"),
                                  QStringLiteral(" 2      夏侯淵"), QStringLiteral(" 1      曹仁"),
                                  QStringLiteral(" 1      曹洪")}));
-    QCOMPARE(carried, Kokka[0]->Bushou); // the nation's own cards, not copies
-    QCOMPARE(army, Army{Kokka[0]->Bushou.front()});
+    QCOMPARE(carried, Game().Kokka[0]->Bushou); // the nation's own cards, not copies
+    QCOMPARE(army, Army{Game().Kokka[0]->Bushou.front()});
 }
 
 void SelectionTest::reconsider_data()
@@ -329,19 +329,19 @@ void SelectionTest::reconsider()
     }));
     int target = -1;
     Army army;
-    SelectTarget(target, army);
+    SelectTarget(Game(), target, army);
     QVERIFY(first);
     QVERIFY(listUntouched);
     QCOMPARE(secondSrc, 4);
     QCOMPARE(secondDst, 0);
     QCOMPARE(target, 0);
-    QCOMPARE(army, Army{Kokka[2]->Bushou[3]});
+    QCOMPARE(army, Army{Game().Kokka[2]->Bushou[3]});
 }
 
 void SelectionTest::chosenOrderIsHandedBack()
 {
     NewCampaign game(0);
-    const auto& b = Kokka[0]->Bushou;
+    const auto& b = Game().Kokka[0]->Bushou;
     ModalDriver driver;
     Army srcAfterBack;
     driver.Expect(On(QStringLiteral("TForm11"), [&](QWidget* modal) {
@@ -361,7 +361,7 @@ void SelectionTest::chosenOrderIsHandedBack()
     }));
     const CardPtr earlier = std::make_shared<TCard>("先客", 1, false);
     Army army{earlier};
-    QVERIFY(SelectBushou(1, army, false, 0));
+    QVERIFY(SelectBushou(Game(), 1, army, false, 0));
     QCOMPARE(srcAfterBack, (Army{b[0], b[2], b[1]}));
     QCOMPARE(army, (Army{earlier, b[3], b[4], b[0], b[1]}));
 }
@@ -386,7 +386,7 @@ void SelectionTest::emptyChoiceDoesNothing()
         form->okbtn->click();
     }));
     Army army;
-    QVERIFY(SelectBushou(2, army, true, 2));
+    QVERIFY(SelectBushou(Game(), 2, army, true, 2));
     QVERIFY(open);
     QVERIFY(informs.isEmpty());
     QCOMPARE(army.size(), std::size_t{2});
@@ -408,7 +408,7 @@ void SelectionTest::keysInLists()
     QFETCH(int, key);
     QFETCH(bool, fromDst);
     NewCampaign game(0);
-    const auto& b = Kokka[0]->Bushou;
+    const auto& b = Game().Kokka[0]->Bushou;
     ModalDriver driver;
     Army src, dst;
     bool listGotKey = false;
@@ -438,7 +438,7 @@ void SelectionTest::keysInLists()
         }
     }));
     Army army;
-    QVERIFY(SelectBushou(1, army, false, 0));
+    QVERIFY(SelectBushou(Game(), 1, army, false, 0));
     QVERIFY(listGotKey);
     QVERIFY(stillOpen);
     if (fromDst) {
@@ -467,7 +467,7 @@ void SelectionTest::defenceCannotBeLeft()
         form->okbtn->click();
     }));
     Army army;
-    QVERIFY(SelectBushou(0, army, true, 3));
+    QVERIFY(SelectBushou(Game(), 0, army, true, 3));
     QVERIFY(openAfterEscape);
     QCOMPARE(army.size(), std::size_t{3});
 
@@ -483,7 +483,7 @@ void SelectionTest::defenceCannotBeLeft()
     }));
     int target = -1;
     army.clear();
-    SelectTarget(target, army);
+    SelectTarget(Game(), target, army);
     QVERIFY(targetOpenAfterEscape);
     QCOMPARE(target, 0);
     QCOMPARE(army.size(), std::size_t{2});
@@ -493,7 +493,7 @@ void SelectionTest::layout()
 {
     NewCampaign game(0);
     Army army;
-    TForm10 target(army);
+    TForm10 target(Game(), army);
     QCOMPARE(target.objectName(), QStringLiteral("TForm10"));
     QCOMPARE(target.windowTitle(), QStringLiteral("出兵先選択"));
     QCOMPARE(target.size(), QSize(233, 90));
@@ -503,7 +503,7 @@ void SelectionTest::layout()
     QCOMPARE(target.rd3->geometry(), QRect(160, 16, 57, 17));
     QCOMPARE(target.Button1->geometry(), QRect(64, 48, 97, 33));
 
-    TForm11 general(1, false, 0);
+    TForm11 general(Game(), 1, false, 0);
     QCOMPARE(general.objectName(), QStringLiteral("TForm11"));
     QCOMPARE(general.windowTitle(), QStringLiteral("出兵武将選択"));
     QCOMPARE(general.size(), QSize(411, 453));

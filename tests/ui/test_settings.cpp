@@ -1,7 +1,6 @@
 // The settings file: round trips, damaged and missing files, folders that
 // cannot be written, and the ｵﾌﾟｼｮﾝ menu remembered from one run to the next.
 #include "campaign/gamesettings.h"
-#include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
 #include "campaign/recordbook.h"
 #include "campaign/startup.h"
@@ -204,7 +203,7 @@ void SettingsTest::FirstStartIsTheStandardGame()
 {
     GameFixture game;
     QVERIFY(Form1->BGM1->isChecked());
-    QVERIFY(BgmEnabled);
+    QVERIFY(imgfrm->BgmEnabled);
     QVERIFY(Form1->PaceStandard->isChecked());
     QVERIFY(!Form1->PaceFast->isChecked() && !Form1->PaceFastest->isChecked());
     QCOMPARE(BattlePace(), TBattlePace::Standard);
@@ -222,7 +221,7 @@ void SettingsTest::MenuChoicesAreRememberedAcrossRuns()
     Form1->BGM1->trigger();
     Form1->Volume1->actions().at(4)->trigger();
     Form1->PaceFastest->trigger();
-    QVERIFY(!BgmEnabled);
+    QVERIFY(!imgfrm->BgmEnabled);
     QCOMPARE(GameClock::Instance().Pace(), 4.0);
     // Radio items: one step checked at a time.
     QVERIFY(!Form1->PaceStandard->isChecked());
@@ -230,7 +229,7 @@ void SettingsTest::MenuChoicesAreRememberedAcrossRuns()
 
     Restart();
     QVERIFY(!Form1->BGM1->isChecked());
-    QVERIFY(!BgmEnabled);
+    QVERIFY(!imgfrm->BgmEnabled);
     QVERIFY(Form1->Volume1->actions().at(4)->isChecked());
     QVERIFY(Form1->PaceFastest->isChecked());
     QCOMPARE(BattlePace(), TBattlePace::Fastest);
@@ -242,7 +241,7 @@ void SettingsTest::MenuChoicesAreRememberedAcrossRuns()
     QVERIFY(Form1->PaceFast->isChecked());
     QCOMPARE(GameClock::Instance().Pace(), 2.0);
     QVERIFY(Form1->BGM1->isChecked());
-    QVERIFY(BgmEnabled);
+    QVERIFY(imgfrm->BgmEnabled);
 }
 
 void SettingsTest::DamagedFileStartsTheStandardGame()
@@ -251,7 +250,7 @@ void SettingsTest::DamagedFileStartsTheStandardGame()
     WriteFile(GameSettings().FilePath(), "[sound]\nbgm=perhaps\nvolume=77\n[battle]\npace=3\n[records]\nstarted0=-5\n");
     Restart();
     QVERIFY(Form1->BGM1->isChecked());
-    QVERIFY(BgmEnabled);
+    QVERIFY(imgfrm->BgmEnabled);
     QVERIFY(Form1->PaceStandard->isChecked());
     QCOMPARE(GameClock::Instance().Pace(), 1.0);
     QVERIFY(Form1->Volume1->actions().at(Timgfrm::DefaultMusicVolume)->isChecked());

@@ -46,8 +46,8 @@ private slots:
     void MainWindowAndPanel()
     {
         GameFixture game;
-        CreateKokka();
-        Kokka[0]->Country = 15; // the widest numbers the panel shows
+        Game().CreateKokka();
+        Game().Kokka[0]->Country = 15; // the widest numbers the panel shows
         Form1->Panel1->show();
         Form1->RefreshPanel();
         Form1->show();
@@ -121,13 +121,13 @@ private slots:
     void NoticesAndDialogs()
     {
         GameFixture game;
-        CreateKokka();
+        Game().CreateKokka();
         ModalDriver driver;
         QStringList problems;
         driver.SetFallback(CloseAfterCheck(problems));
-        ShowBushouList(0);
-        SelectKokka();
-        ShowFall(2);
+        ShowBushouList(Game().Nation(0));
+        SelectKokka(Game().Decisions);
+        ShowFall(Game().Nation(2));
         for (int n = 0; n < 3; ++n)
             ShowUnification(n);
         // Every general as the recruitment notice names him.
@@ -143,7 +143,7 @@ private slots:
     void EveryGeneralInEveryListAndNameLabel()
     {
         GameFixture game;
-        CreateKokka();
+        Game().CreateKokka();
         ModalDriver driver;
         QStringList problems;
         driver.SetFallback(CloseAfterCheck(problems));
@@ -155,7 +155,7 @@ private slots:
                 auto card = std::make_shared<TCard>(entry.Name, entry.Shouki, ruler);
                 everyone.push_back(card);
                 if (!ruler)
-                    Kokka[n]->AppendBushou(card);
+                    Game().Kokka[n]->AppendBushou(card);
                 codes.push_back(static_cast<int>(everyone.size() % 4) - 2); // -2, -1, 0 and 1 in turn
                 for (QLabel* label : {FrmBtl->name1, FrmBtl->name2, Form8->bushou}) {
                     label->setText(NameText(entry.Name));
@@ -164,9 +164,9 @@ private slots:
                             problems << p;
                 }
             }
-            ShowBushouList(n);
+            ShowBushouList(Game().Nation(n));
             codes.resize(everyone.size());
-            ShowKekka(*Kokka[n], *Kokka[(n + 1) % 3], 99, 99, everyone, everyone, codes, codes);
+            ShowKekka(*Game().Kokka[n], *Game().Kokka[(n + 1) % 3], 99, 99, everyone, everyone, codes, codes);
             TfrmSelect sortie;
             for (const CardPtr& card : everyone)
                 sortie.lb->addItem(QString::fromStdString(SortieLine(*card)));
@@ -179,10 +179,10 @@ private slots:
     void SelectionDialogsBattleDialogsAndTheBattleWindow()
     {
         GameFixture game(2, 1000.0);
-        CreateKokka();
-        PlayerKokka = 2;
+        Game().CreateKokka();
+        Game().PlayerKokka = 2;
         // The longest names and the ruler's mark in the lists.
-        Kokka[2]->AppendBushou(std::make_shared<TCard>("諸葛亮", 6, false));
+        Game().Kokka[2]->AppendBushou(std::make_shared<TCard>("諸葛亮", 6, false));
         ModalDriver driver;
         QStringList problems;
         bool battleChecked = false;
@@ -217,10 +217,10 @@ private slots:
         });
         int target = 0;
         Army army1;
-        SelectTarget(target, army1);
+        SelectTarget(Game(), target, army1);
         Army army2;
-        Kokka[target]->PickBushou(army2, static_cast<int>(army1.size()));
-        FrmBtl->StartBattle(PlayerKokka, target, army1, army2);
+        Game().Kokka[target]->PickBushou(army2, static_cast<int>(army1.size()));
+        FrmBtl->StartBattle(Game().PlayerKokka, target, army1, army2);
         QVERIFY(battleChecked);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }

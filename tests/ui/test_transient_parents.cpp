@@ -95,7 +95,7 @@ void TransientParentTest::EveryWindowOfCampaignsBelongsToTheWindowItWasOpenedFro
             // Unification takes long campaigns; its notice is shown as the turn shows it.
             ModalDriver driver;
             CloseNextModal(driver);
-            ShowUnification(PlayerKokka);
+            ShowUnification(Game().PlayerKokka);
         }
     }
     qInfo("%d windows checked", watch.Checked);

@@ -1,7 +1,6 @@
 #include "battle/frmbtl.h"
 #include "campaign/form8.h"
 #include "campaign/frmwait.h"
-#include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
@@ -22,15 +21,15 @@ constexpr int Attempts = 20;
 
 QString FallText(int n)
 {
-    return QString::fromStdString(Kokka[n]->KokkaName) + QStringLiteral("は滅亡した。")
-           + QString::fromStdString(Kokka[n]->KunshuName) + QStringLiteral("、中原の露と消える．．．");
+    return QString::fromStdString(Game().Kokka[n]->KokkaName) + QStringLiteral("は滅亡した。")
+           + QString::fromStdString(Game().Kokka[n]->KunshuName) + QStringLiteral("、中原の露と消える．．．");
 }
 
 int FreeSlots(int n)
 {
     int free = 0;
     for (int s = 1; s <= MeiboSize; ++s)
-        if (!Kokka[n]->Meibo[s].Touyou)
+        if (!Game().Kokka[n]->Meibo[s].Touyou)
             ++free;
     return free;
 }
@@ -46,7 +45,7 @@ std::vector<TurnEvent> Only(const std::vector<TurnEvent>& events, Kind kind)
 
 bool PlayerFell(const std::vector<TurnEvent>& events)
 {
-    return !events.empty() && events.back().What == Kind::Fall && events.back().Kokka1 == PlayerKokka;
+    return !events.empty() && events.back().What == Kind::Fall && events.back().Kokka1 == Game().PlayerKokka;
 }
 
 // Closes the main window, as a window manager's close box does, while the
@@ -107,7 +106,7 @@ void TurnCycleTest::invasionIsAnnouncedAndDefended()
     QVERIFY2(invasion, "no computer nation invaded in 40 turns");
     QVERIFY(invasion->Kokka1 == 0 || invasion->Kokka1 == 1);
     QCOMPARE(invasion->Text,
-             QString::fromStdString(Kokka[invasion->Kokka1]->KokkaName) + QStringLiteral("軍が我が領内に侵攻しつつあります!"));
+             QString::fromStdString(Game().Kokka[invasion->Kokka1]->KokkaName) + QStringLiteral("軍が我が領内に侵攻しつつあります!"));
     QVERIFY2(invasion->ShownMs >= 1500, qPrintable(QString::number(invasion->ShownMs)));
     QCOMPARE(defence->What, Kind::Battle);
     QCOMPARE(defence->Kokka1, 2); // the defender goes first
@@ -126,20 +125,20 @@ void TurnCycleTest::recruitmentInNationOrder()
         player.NewGame(0);
         // 呉's roster is used up: it is skipped without a notice.
         for (int s = 1; s <= MeiboSize; ++s)
-            Kokka[1]->Meibo[s].Touyou = true;
+            Game().Kokka[1]->Meibo[s].Touyou = true;
         const int free[3] = {FreeSlots(0), 0, FreeSlots(2)};
         if (!player.PlayTurn())
             continue;
         const auto notices = Only(player.TurnLog.back(), Kind::Touyou);
         std::vector<int> expected;
         for (int n = 0; n < 3; ++n)
-            if (!Kokka[n]->IsFallen() && free[n] > 0)
+            if (!Game().Kokka[n]->IsFallen() && free[n] > 0)
                 expected.push_back(n);
         QCOMPARE(notices.size(), expected.size());
         for (std::size_t i = 0; i < notices.size(); ++i) {
             const int n = expected[i];
-            const CardPtr& recruit = Kokka[n]->Bushou.back();
-            const QString text = QString::fromStdString(Kokka[n]->KokkaName)
+            const CardPtr& recruit = Game().Kokka[n]->Bushou.back();
+            const QString text = QString::fromStdString(Game().Kokka[n]->KokkaName)
                                  + QStringLiteral("国で、次の在野武将が新たに登用されました。|")
                                  + QString::fromStdString(recruit->Name) + QLatin1Char('|')
                                  + QString::number(recruit->Shouki);
@@ -147,7 +146,7 @@ void TurnCycleTest::recruitmentInNationOrder()
             QCOMPARE(FreeSlots(n), free[n] - 1);
         }
         QVERIFY(std::find(expected.begin(), expected.end(), 1) == expected.end());
-        QCOMPARE(Form8->bushou->text(), QString::fromStdString(Kokka[expected.back()]->Bushou.back()->Name));
+        QCOMPARE(Form8->bushou->text(), QString::fromStdString(Game().Kokka[expected.back()]->Bushou.back()->Name));
         checked = true;
     }
     QVERIFY(checked);
@@ -161,7 +160,7 @@ void TurnCycleTest::fallIsAnnouncedOnce()
     bool checked = false;
     for (int attempt = 0; attempt < Attempts && !checked; ++attempt) {
         player.NewGame(0);
-        Kokka[1]->Country = 0; // 呉 has lost its land
+        Game().Kokka[1]->Country = 0; // 呉 has lost its land
         if (!player.PlayTurn() && PlayerFell(player.TurnLog.back()))
             continue;
         const auto& first = player.TurnLog.back();
@@ -170,10 +169,10 @@ void TurnCycleTest::fallIsAnnouncedOnce()
         QCOMPARE(first[0].Kokka2, 2); // 呉 cannot be attacked
         QCOMPARE(first[1].What, Kind::Fall);
         QCOMPARE(first[1].Text, FallText(1));
-        QVERIFY(Kokka[1]->FallAnnounced);
+        QVERIFY(Game().Kokka[1]->FallAnnounced);
         for (const TurnEvent& e : first)
             QVERIFY(e.What != Kind::Battle || (e.Kokka1 != 1 && e.Kokka2 != 1));
-        if (NotPlaying)
+        if (Game().NotPlaying)
             continue; // unified or fallen already: no second turn to look at
         player.PlayTurn();
         for (const TurnEvent& e : player.TurnLog.back())
@@ -201,10 +200,10 @@ void TurnCycleTest::playerFallsInHisAttack()
         if (geigeki)
             return;
         // The player loses everything in the battle about to start.
-        Kokka[PlayerKokka]->Country = 0;
+        Game().Kokka[Game().PlayerKokka]->Country = 0;
         if (targetFallsToo)
             for (int n : {0, 2})
-                Kokka[n]->Country = 0;
+                Game().Kokka[n]->Country = 0;
     };
     QVERIFY(!player.PlayTurn());
     const auto& events = player.TurnLog.back();
@@ -213,10 +212,10 @@ void TurnCycleTest::playerFallsInHisAttack()
     target = events[0].Kokka2;
     QCOMPARE(events[1].What, Kind::Fall);
     QCOMPARE(events[1].Text, FallText(1));
-    QVERIFY(NotPlaying);
+    QVERIFY(Game().NotPlaying);
     QVERIFY(!Form1->Panel1->isVisible());
     QVERIFY(Form1->isEnabled());
-    QCOMPARE(Kokka[target]->FallAnnounced, false);
+    QCOMPARE(Game().Kokka[target]->FallAnnounced, false);
     QVERIFY(Form8->bushou->text().isEmpty()); // nobody recruited
 }
 
@@ -236,12 +235,12 @@ void TurnCycleTest::computerFallsInPlayersAttack()
     for (int attempt = 0; attempt < Attempts && !checked; ++attempt) {
         player.NewGame(0);
         if (otherFallen) {
-            Kokka[2]->Country = 0;
-            Kokka[2]->FallAnnounced = true;
+            Game().Kokka[2]->Country = 0;
+            Game().Kokka[2]->FallAnnounced = true;
         }
         player.OnChosen = [&player](bool geigeki) {
             if (!geigeki)
-                Kokka[player.LastTarget]->Country = 0; // the target loses everything
+                Game().Kokka[player.LastTarget]->Country = 0; // the target loses everything
         };
         player.PlayTurn();
         const auto& events = player.TurnLog.back();
@@ -259,10 +258,10 @@ void TurnCycleTest::computerFallsInPlayersAttack()
             QCOMPARE(events[2].What, Kind::Unification);
             QCOMPARE(events[2].Text,
                      QStringLiteral("魏は天下を統一した。曹操孟徳、中原に覇を唱え、中華一千年の基礎を築く．．．"));
-            QVERIFY(NotPlaying);
+            QVERIFY(Game().NotPlaying);
             QVERIFY(!Form1->Panel1->isVisible());
         } else {
-            QVERIFY(!NotPlaying || PlayerFell(events));
+            QVERIFY(!Game().NotPlaying || PlayerFell(events));
         }
         checked = true;
     }
@@ -274,7 +273,7 @@ void TurnCycleTest::turnKeepsNoGeneral()
     GameFixture fixture(13, 1000.0);
     std::vector<std::weak_ptr<TCard>> seen;
     const auto remember = [&seen] {
-        for (const auto& nation : Kokka)
+        for (const auto& nation : Game().Kokka)
             for (const CardPtr& card : nation->Bushou)
                 seen.push_back(card);
     };
@@ -291,7 +290,7 @@ void TurnCycleTest::turnKeepsNoGeneral()
     }
     // Once the nations let go of their generals nobody else holds one: the
     // turn's armies and the dialogs' lists are all released.
-    FreeKokka();
+    Game().FreeKokka();
     for (const auto& card : seen)
         QVERIFY(card.expired());
 }

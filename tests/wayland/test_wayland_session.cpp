@@ -4,7 +4,6 @@
 // only way a Wayland compositor can place a dialog over the main or battle
 // window. Run by wayland_session.sh inside a private headless Weston.
 #include "battle/frmbtl.h"
-#include "campaign/gamestate.h"
 #include "campaign/mainwindow.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
@@ -40,8 +39,8 @@ void WaylandSessionTest::CampaignBeginsNativelyWithEveryWindowPlacedByItsOwner()
     player.ReportRate = 0.5;
     player.MistakeRate = 0.3;
     player.NewGame(1);
-    QVERIFY(!NotPlaying);
-    QCOMPARE(int(PlayerKokka), 1);
+    QVERIFY(!Game().NotPlaying);
+    QCOMPARE(int(Game().PlayerKokka), 1);
     int turns = 0;
     while (turns < 6 && player.PlayTurn())
         ++turns;

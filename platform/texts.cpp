@@ -1,4 +1,4 @@
-#include "campaign/rules/texts.h"
+#include "platform/texts.h"
 
 #include <vector>
 
