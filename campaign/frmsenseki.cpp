@@ -1,7 +1,6 @@
 #include "campaign/frmsenseki.h"
 
 #include "campaign/recordbook.h"
-#include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/settings.h"
 
@@ -9,10 +8,8 @@
 
 TFrmSenseki::TFrmSenseki(QWidget* parent) : TNoticeDialog(parent)
 {
-    setupUi(this);
-    ResolveFontFaces(this);
+    SetupForm(this, TitleButtons::Close, "menu");
     setObjectName(QStringLiteral("FrmSenseki"));
-    SetupFixedWindow(this, TitleButtons::Close);
     SetOnlyButton(OKButton);
     connect(ResetBtn, &QPushButton::clicked, this, &TFrmSenseki::ResetBtnClick);
 }

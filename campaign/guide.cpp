@@ -8,8 +8,8 @@
 #include "campaign/rules/battlereport.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/rules/savegame.h"
-#include "platform/fonts.h"
 #include "platform/language.h"
+#include "platform/languagefonts.h"
 #include "platform/settings.h"
 
 #include <QAction>
@@ -47,7 +47,7 @@ GuideState& State()
     return state;
 }
 
-QString Mincho() { return ResolveFontFaces(QCoreApplication::translate("Guide", "\"ＭＳ 明朝\"")); }
+QString Mincho() { return SheetFace(); }
 
 QLabel* PanelLabel(QWidget* panel, const char* name, QRect place, Qt::Alignment alignment)
 {

@@ -4,9 +4,9 @@
 #include "campaign/frmwait.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
-#include "platform/fonts.h"
 #include "platform/formsupport.h"
 #include "platform/language.h"
+#include "platform/languagefonts.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -17,7 +17,7 @@
 namespace {
 
 
-QString Mincho() { return ResolveFontFaces(QCoreApplication::translate("GuideReport", "\"ＭＳ 明朝\"")); }
+QString Mincho() { return SheetFace(); }
 
 QString Look(const QString& rest) { return rest + QStringLiteral(" font-family: ") + Mincho() + QLatin1Char(';'); }
 

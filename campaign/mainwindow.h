@@ -8,6 +8,7 @@
 class CampaignAutosave;
 class HelpViewer;
 class QAction;
+class QActionGroup;
 
 // The main window: the title picture, the territory panel and the menus.
 class TForm1 : public QMainWindow, public Ui::TForm1 {
@@ -59,6 +60,7 @@ private:
     void About1Click();
     void Exit1Click();
     void AddLanguageMenu();
+    void CheckCurrentLanguage();
     void LanguageClick(QAction* action);
 
     QList<QAction*> VolumeSteps() const;
@@ -69,6 +71,5 @@ private:
     std::unique_ptr<CampaignAutosave> Saves;
     bool Painted = false;
     QMenu* Language1 = nullptr;
-    QAction* Japanese1 = nullptr;
-    QAction* English1 = nullptr;
+    QActionGroup* LanguageItems = nullptr;
 };

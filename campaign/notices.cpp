@@ -3,8 +3,7 @@
 #include "campaign/form8.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
-#include "platform/fonts.h"
-#include "platform/formsupport.h"
+#include "platform/gamedialog.h"
 #include "platform/language.h"
 #include "ui_tform4.h"
 #include "ui_tform5.h"
@@ -17,9 +16,7 @@ class TForm4 : public TNoticeDialog, public Ui::TForm4 {
 public:
     TForm4() : TNoticeDialog(DialogOwner())
     {
-        setupUi(this);
-        ResolveFontFaces(this);
-        SetupFixedWindow(this, TitleButtons::Close);
+        SetupForm(this, TitleButtons::Close, "start");
         SetOnlyButton(Button1);
     }
 };
@@ -28,9 +25,7 @@ class TForm5 : public TNoticeDialog, public Ui::TForm5 {
 public:
     TForm5() : TNoticeDialog(DialogOwner())
     {
-        setupUi(this);
-        ResolveFontFaces(this);
-        SetupFixedWindow(this, TitleButtons::Close);
+        SetupForm(this, TitleButtons::Close, "start");
         SetOnlyButton(Button1);
     }
     int ItemIndex() const
@@ -47,9 +42,7 @@ class TForm6 : public TNoticeDialog, public Ui::TForm6 {
 public:
     TForm6() : TNoticeDialog(DialogOwner())
     {
-        setupUi(this);
-        ResolveFontFaces(this);
-        SetupFixedWindow(this, TitleButtons::Close);
+        SetupForm(this, TitleButtons::Close, "aim");
         SetOnlyButton(Button1);
     }
 };
@@ -58,9 +51,7 @@ class TForm7 : public TNoticeDialog, public Ui::TForm7 {
 public:
     TForm7() : TNoticeDialog(DialogOwner())
     {
-        setupUi(this);
-        ResolveFontFaces(this);
-        SetupFixedWindow(this, TitleButtons::Close);
+        SetupForm(this, TitleButtons::Close, "aim");
         SetOnlyButton(Button1);
     }
 };

@@ -1,8 +1,6 @@
 #include "campaign/selectbushou.h"
 
 #include "campaign/rules/kokka.h"
-#include "platform/fonts.h"
-#include "platform/formsupport.h"
 #include "platform/language.h"
 #include "platform/messagebox.h"
 
@@ -58,11 +56,9 @@ QString SelectLine(const TCard& card)
 
 CardPtr CardOfLine(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).value<CardPtr>() : nullptr; }
 
-TForm11::TForm11(int kokkaNo, bool geigeki, int count, QWidget* parent) : QDialog(parent), Geigeki(geigeki)
+TForm11::TForm11(int kokkaNo, bool geigeki, int count, QWidget* parent) : TGameDialog(parent), Geigeki(geigeki)
 {
-    setupUi(this);
-    ResolveFontFaces(this);
-    SetupFixedWindow(this, TitleButtons::None);
+    SetupForm(this, TitleButtons::None, "select");
     // Enter in a list moves lines, so no button may be the default; a
     // focused button still answers Enter (keyPressEvent).
     for (QPushButton* button : {okbtn, cancelbtn}) {
@@ -104,12 +100,6 @@ TForm11::TForm11(int kokkaNo, bool geigeki, int count, QWidget* parent) : QDialo
     Src->installEventFilter(this);
     Dst->installEventFilter(this);
     Src->setFocus();
-}
-
-void TForm11::showEvent(QShowEvent* e)
-{
-    CenterOnScreen(this);
-    QDialog::showEvent(e);
 }
 
 void TForm11::reject()

@@ -2,16 +2,12 @@
 
 #include "campaign/rules/kokka.h"
 #include "campaign/selectbushou.h"
-#include "platform/fonts.h"
-#include "platform/formsupport.h"
 
 #include <QApplication>
 
-TForm10::TForm10(Army& bushouList, QWidget* parent) : QDialog(parent), BushouList(bushouList)
+TForm10::TForm10(Army& bushouList, QWidget* parent) : TGameDialog(parent), BushouList(bushouList)
 {
-    setupUi(this);
-    ResolveFontFaces(this);
-    SetupFixedWindow(this, TitleButtons::None);
+    SetupForm(this, TitleButtons::None, "select");
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
 
@@ -38,12 +34,6 @@ int TForm10::CheckedKokka() const
     if (rd3->isChecked())
         return 2;
     return -1;
-}
-
-void TForm10::showEvent(QShowEvent* e)
-{
-    CenterOnScreen(this);
-    QDialog::showEvent(e);
 }
 
 void TForm10::reject()

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "campaign/rules/card.h"
+#include "platform/gamedialog.h"
 #include "ui_tform10.h"
 
-#include <QDialog>
-
 // The target dialog: which nation the player attacks this turn.
-class TForm10 : public QDialog, public Ui::TForm10 {
+class TForm10 : public TGameDialog, public Ui::TForm10 {
     Q_OBJECT
 public:
     TForm10(Army& bushouList, QWidget* parent = nullptr);
@@ -19,7 +18,6 @@ public:
     void Button1Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void reject() override;
 };
 

@@ -231,6 +231,10 @@ void PersistenceTest::MenuChoicesAndLanguageAreKeptForTheNextRun()
     QStringList state = home.Run({QStringLiteral("state")});
     QCOMPARE(Messages(state), QStringList());
     QCOMPARE(ValueOf(state, QStringLiteral("language")), QStringLiteral("en"));
+    // The fresh run starts in the kept language: its menu item, manual and faces.
+    QCOMPARE(ValueOf(state, QStringLiteral("languageItem")), QStringLiteral("English1"));
+    QCOMPARE(ValueOf(state, QStringLiteral("manual")), QStringLiteral("Korvantis-en.hlp"));
+    QVERIFY(ValueOf(state, QStringLiteral("panelHeadingSheet")).contains(QStringLiteral("Liberation Serif")));
     QCOMPARE(ValueOf(state, QStringLiteral("bgm")), QStringLiteral("0"));
     QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("4"));
     QCOMPARE(ValueOf(state, QStringLiteral("pace")), QStringLiteral("2"));
@@ -239,6 +243,9 @@ void PersistenceTest::MenuChoicesAndLanguageAreKeptForTheNextRun()
     home.Run({QStringLiteral("menu"), QStringLiteral("Japanese1"), QStringLiteral("PaceFast")});
     state = home.Run({QStringLiteral("state")});
     QCOMPARE(ValueOf(state, QStringLiteral("language")), QStringLiteral("ja"));
+    QCOMPARE(ValueOf(state, QStringLiteral("languageItem")), QStringLiteral("Japanese1"));
+    QCOMPARE(ValueOf(state, QStringLiteral("manual")), QStringLiteral("Korvantis.hlp"));
+    QVERIFY(!ValueOf(state, QStringLiteral("panelHeadingSheet")).contains(QStringLiteral("Liberation")));
     QCOMPARE(ValueOf(state, QStringLiteral("bgm")), QStringLiteral("0"));
     QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("4"));
     QCOMPARE(ValueOf(state, QStringLiteral("pace")), QStringLiteral("1"));
