@@ -62,7 +62,8 @@ QString WithSize(QString sheet, const TLanguageRow& language, int px)
 {
     static const QRegularExpression size(QStringLiteral("(font:[^;{}]*?)\\d+px"));
     if (const QRegularExpressionMatch match = size.match(sheet); match.hasMatch())
-        return sheet.replace(match.capturedStart(), match.capturedLength(), match.captured(1) + QString::number(px) + QStringLiteral("px"));
+        return sheet.replace(match.capturedStart(), match.capturedLength(),
+                             match.captured(1) + QString::number(px) + QStringLiteral("px"));
     if (!sheet.isEmpty() && !sheet.trimmed().endsWith(QLatin1Char(';')))
         sheet += QLatin1Char(';');
     if (!sheet.isEmpty())
@@ -79,7 +80,8 @@ void KeepDesignedSheets(QWidget* form)
         if (widget->styleSheet().isEmpty() || widget->property(DesignedSheetProperty).isValid())
             continue;
         widget->setProperty(DesignedSheetProperty, widget->styleSheet());
-        widget->setProperty(PlaceProperty, widget == form ? formName : formName + QLatin1Char('/') + widget->objectName());
+        const QString place = widget == form ? formName : formName + QLatin1Char('/') + widget->objectName();
+        widget->setProperty(PlaceProperty, place);
     }
     form->setProperty(FormKeptProperty, true);
 }
@@ -118,8 +120,9 @@ void ApplyLanguageFonts(QWidget* form)
         const QVariant designed = widget->property(DesignedSheetProperty);
         if (!designed.isValid())
             continue;
-        const QString sheet = LanguageStyleSheet(designed.toString(), language, widget->property(PlaceProperty).toString(),
-                                                 qobject_cast<QListWidget*>(widget) != nullptr);
+        const QString place = widget->property(PlaceProperty).toString();
+        const bool list = qobject_cast<QListWidget*>(widget) != nullptr;
+        const QString sheet = LanguageStyleSheet(designed.toString(), language, place, list);
         if (sheet != widget->styleSheet())
             widget->setStyleSheet(sheet);
     }

@@ -193,8 +193,9 @@ void LanguagesTest::designedSheetsBecomeTheLanguages_data()
     const auto row = [](const char* name, const char* designed, const char* place, bool list, const char* expected) {
         QTest::newRow(name) << QString::fromUtf8(designed) << QString::fromUtf8(place) << list << QString::fromUtf8(expected);
     };
-    row("each role its face", "color: blue; font: bold 21px \"ＭＳ Ｐ明朝\"; border: 1px \"ＭＳ 明朝\" \"ＭＳ Ｐゴシック\"",
-        "Form/other", false, "color: blue; font: bold 21px \"Test PSerif\"; border: 1px \"Test Serif\" \"Test Sans\"");
+    row("each role its face",
+        "color: blue; font: bold 21px \"ＭＳ Ｐ明朝\"; border: 1px \"ＭＳ 明朝\" \"ＭＳ Ｐゴシック\"", "Form/other", false,
+        "color: blue; font: bold 21px \"Test PSerif\"; border: 1px \"Test Serif\" \"Test Sans\"");
     row("a smaller size", "color: red; font: bold 35px \"ＭＳ 明朝\";", "Form/small", false,
         "color: red; font: bold 28px \"Test Serif\";");
     row("the form itself", "font: 16px \"ＭＳ 明朝\";", "Form", false, "font: 14px \"Test Serif\";");
@@ -232,14 +233,16 @@ void LanguagesTest::brokenTablesAreRefused_data()
         return QByteArray(R"({"code": ")") + code + R"(", "name": "N)" + code + R"(", "ownName": "O", "manual": ")" + manual
                + R"(", )" + fonts + "}";
     };
+    const auto table = [](const QByteArray& rows) { return "{\"languages\": [" + rows + "]}"; };
     QTest::newRow("not JSON") << QByteArray("{\"languages\": [") << 0;
     QTest::newRow("no languages") << QByteArray("{}") << 0;
-    QTest::newRow("a row without a manual") << "{\"languages\": [" + language("ja", "j.hlp") + ", " + language("en", "") + "]}" << 1;
-    QTest::newRow("a code twice") << "{\"languages\": [" + language("ja", "j.hlp") + ", " + language("ja", "e.hlp") + "]}" << 1;
+    QTest::newRow("a row without a manual") << table(language("ja", "j.hlp") + ", " + language("en", "")) << 1;
+    QTest::newRow("a code twice") << table(language("ja", "j.hlp") + ", " + language("ja", "e.hlp")) << 1;
     QTest::newRow("a role without a face")
-        << QByteArray(R"({"languages": [{"code": "ja", "name": "J", "ownName": "O", "manual": "m", "fonts": {"serif": ["S"]}}]})") << 0;
-    QTest::newRow("a size of nothing")
-        << "{\"languages\": [" + language("ja", "j.hlp").replace("\"gothic\": [\"G\"]", "\"gothic\": [\"G\"], \"sizes\": {\"F/w\": 0}") + "]}" << 0;
+        << table(R"({"code": "ja", "name": "J", "ownName": "O", "manual": "m", "fonts": {"serif": ["S"]}})") << 0;
+    QByteArray sizeOfNothing = language("ja", "j.hlp");
+    sizeOfNothing.replace("\"gothic\": [\"G\"]", "\"gothic\": [\"G\"], \"sizes\": {\"F/w\": 0}");
+    QTest::newRow("a size of nothing") << table(sizeOfNothing) << 0;
 }
 
 void LanguagesTest::brokenTablesAreRefused()
