@@ -12,15 +12,18 @@
 #include "platform/languages.h"
 #include "support/gamefixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -99,6 +102,7 @@ private slots:
     void brokenTablesAreRefused();
     void everyLanguageHasItsTranslationManualAndFonts();
     void noTranslationNamesAFace();
+    void everySizeNamesAWidgetOfAForm();
 };
 
 void LanguagesTest::theMenuHasOneItemPerLanguageNamedInItself()
@@ -318,6 +322,33 @@ void LanguagesTest::noTranslationNamesAFace()
         static const QRegularExpression sheetFont(QStringLiteral("font:[^;<]*\\d+px"));
         QVERIFY2(!ts.contains(sheetFont), qPrintable(row.Translation + QStringLiteral(": ") + sheetFont.match(ts).captured()));
     }
+}
+
+void LanguagesTest::everySizeNamesAWidgetOfAForm()
+{
+    // "Form" and "Form/widget" of every designed form: a renamed widget
+    // would otherwise lose its size without a word.
+    QSet<QString> places{QStringLiteral("AdviceStrip")}; // made in code
+    for (const QFileInfo& ui : QDir(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources")).entryInfoList({QStringLiteral("*.ui")})) {
+        QFile file(ui.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString form;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("widget"))
+                continue;
+            const QString name = xml.attributes().value(QLatin1String("name")).toString();
+            if (form.isEmpty())
+                form = name;
+            places.insert(name == form ? form : form + QLatin1Char('/') + name);
+        }
+    }
+    QStringList unknown;
+    for (const TLanguageRow& row : LanguageTable())
+        for (auto it = row.Fonts.Sizes.cbegin(); it != row.Fonts.Sizes.cend(); ++it)
+            if (!places.contains(it.key()))
+                unknown << row.Code + QStringLiteral(": ") + it.key();
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(LanguagesTest)
