@@ -1,5 +1,5 @@
 #include "battle/advicestrip.h"
-#include "platform/fonts.h"
+#include "platform/languagefonts.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -13,7 +13,7 @@ int Percent(double p) { return static_cast<int>(std::lround(p * 100.0)); }
 
 QString Look(bool best)
 {
-    const QString font = ResolveFontFaces(QCoreApplication::translate("AdviceStrip", "16px \"ＭＳ 明朝\""));
+    const QString font = QStringLiteral("%1px %2").arg(SheetFontSize(QStringLiteral("AdviceStrip"), 16)).arg(SheetFace());
     return best ? QStringLiteral("background-color: yellow; color: black; font: bold %1;").arg(font)
                 : QStringLiteral("background-color: transparent; color: dimgray; font: %1;").arg(font);
 }

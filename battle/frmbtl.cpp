@@ -5,7 +5,7 @@
 #include "battle/frmselect.h"
 #include "battle/rules/battletexts.h"
 #include "battle/rules/cardkind.h"
-#include "platform/fonts.h"
+#include "platform/languagefonts.h"
 #include "presentation/effectbox.h"
 #include "battle/infolines.h"
 #include "campaign/rules/campaign.h"
@@ -27,8 +27,8 @@
 
 namespace {
 
-// The board's face; English names a Latin one.
-QString Mincho() { return ResolveFontFaces(QCoreApplication::translate("TFrmBtl", "\"ＭＳ 明朝\"")); }
+// The board's face in the current language.
+QString Mincho() { return SheetFace(); }
 
 QString Look(const char* background, const char* color, const QString& font)
 {
@@ -49,7 +49,7 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 TFrmBtl::TFrmBtl(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
-    ResolveFontFaces(this);
+    ApplyLanguageFonts(this);
     setObjectName(QStringLiteral("FrmBtl"));
     SetupFixedWindow(this, TitleButtons::Close);
 
@@ -126,8 +126,10 @@ bool TFrmBtl::event(QEvent* e)
     const bool handled = QDialog::event(e);
     if (e->type() == QEvent::WindowActivate)
         FormActivate();
-    if (e->type() == QEvent::LanguageChange)
+    if (e->type() == QEvent::LanguageChange) {
         retranslateUi(this);
+        ApplyLanguageFonts(this);
+    }
     return handled;
 }
 

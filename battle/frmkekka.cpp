@@ -2,7 +2,6 @@
 
 #include "battle/rules/battletexts.h"
 #include "campaign/rules/kokka.h"
-#include "platform/fonts.h"
 #include "platform/language.h"
 
 #include <QApplication>
@@ -21,10 +20,8 @@ void FillReport(QListWidget* list, const Army& generals, const std::vector<int>&
 
 TfrmKekka::TfrmKekka(QWidget* parent) : TNoticeDialog(parent)
 {
-    setupUi(this);
-    ResolveFontFaces(this);
+    SetupForm(this, TitleButtons::Close, "result");
     setObjectName(QStringLiteral("TfrmKekka"));
-    SetupFixedWindow(this, TitleButtons::Close);
     SetOnlyButton(Button1);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "campaign/rules/card.h"
-#include "platform/formsupport.h"
+#include "platform/gamedialog.h"
 #include "ui_tfrmkekka.h"
 
 #include <vector>

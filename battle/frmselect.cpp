@@ -6,7 +6,6 @@
 #include "campaign/rules/decisions.h"
 #include "platform/dialogdriver.h"
 #include "platform/delay.h"
-#include "platform/fonts.h"
 #include "platform/formsupport.h"
 #include "platform/random.h"
 
@@ -37,12 +36,11 @@ void ShowScoutingReport(TInfoLines& info, const TCard& enemy)
 
 } // namespace
 
-TfrmSelect::TfrmSelect(QWidget* parent) : QDialog(parent)
+TfrmSelect::TfrmSelect(QWidget* parent) : TGameDialog(parent)
 {
-    setupUi(this);
-    ResolveFontFaces(this);
+    SetupForm(this, TitleButtons::None, "battle");
+    SetPlace(QPoint(269, 210));
     setObjectName(QStringLiteral("TfrmSelect"));
-    SetupFixedWindow(this, TitleButtons::None);
     Button1->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TfrmSelect::Button1Click);
     connect(lb, &QListWidget::itemDoubleClicked, this, &TfrmSelect::Button1Click);
@@ -53,12 +51,6 @@ void TfrmSelect::Button1Click()
 {
     if (lb->currentItem() && lb->currentItem()->isSelected())
         accept();
-}
-
-void TfrmSelect::showEvent(QShowEvent* e)
-{
-    PlaceOnScreen(this, QPoint(269, 210));
-    QDialog::showEvent(e);
 }
 
 // Escape and the window's close request both give the order.

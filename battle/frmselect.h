@@ -1,15 +1,14 @@
 #pragma once
 
 #include "campaign/rules/card.h"
+#include "platform/gamedialog.h"
 #include "ui_tfrmselect.h"
-
-#include <QDialog>
 
 class TDecisionPath;
 class TInfoLines;
 
 // The sortie choice: which of side 1's generals fights the next duel.
-class TfrmSelect : public QDialog, public Ui::TfrmSelect {
+class TfrmSelect : public TGameDialog, public Ui::TfrmSelect {
     Q_OBJECT
 public:
     explicit TfrmSelect(QWidget* parent = nullptr);
@@ -17,7 +16,6 @@ public:
     void Button1Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void reject() override;
 };
 

@@ -1,15 +1,12 @@
 #include "campaign/aboutbox.h"
-#include "platform/fonts.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
 
 TAboutBox::TAboutBox(QWidget* parent) : TNoticeDialog(parent)
 {
-    setupUi(this);
-    ResolveFontFaces(this);
+    SetupForm(this, TitleButtons::Close, "menu");
     setObjectName(QStringLiteral("AboutBox"));
-    SetupFixedWindow(this, TitleButtons::Close);
     SetOnlyButton(OKButton);
 #ifdef Q_OS_WIN
     // Windows plays the music through its MIDI sequencer, not FluidSynth.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/formsupport.h"
+#include "platform/gamedialog.h"
 #include "ui_aboutbox.h"
 
 // The version box.

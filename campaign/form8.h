@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/formsupport.h"
+#include "platform/gamedialog.h"
 #include "ui_tform8.h"
 
 // The recruitment notice, created once at start-up and reused.
@@ -8,7 +8,4 @@ class TForm8 : public TNoticeDialog, public Ui::TForm8 {
     Q_OBJECT
 public:
     explicit TForm8(QWidget* parent = nullptr);
-
-protected:
-    void changeEvent(QEvent* e) override;
 };

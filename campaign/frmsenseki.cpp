@@ -2,7 +2,6 @@
 
 #include "campaign/recordbook.h"
 #include "campaign/rules/campaign.h"
-#include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/settings.h"
 
@@ -10,10 +9,8 @@
 
 TFrmSenseki::TFrmSenseki(QWidget* parent) : TNoticeDialog(parent)
 {
-    setupUi(this);
-    ResolveFontFaces(this);
+    SetupForm(this, TitleButtons::Close, "menu");
     setObjectName(QStringLiteral("FrmSenseki"));
-    SetupFixedWindow(this, TitleButtons::Close);
     SetOnlyButton(OKButton);
     connect(ResetBtn, &QPushButton::clicked, this, &TFrmSenseki::ResetBtnClick);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "campaign/rules/records.h"
-#include "platform/formsupport.h"
+#include "platform/gamedialog.h"
 #include "ui_tfrmsenseki.h"
 
 class TCampaign;

@@ -1,12 +1,12 @@
 #include "campaign/frmwait.h"
 
-#include "platform/fonts.h"
 #include "platform/formsupport.h"
+#include "platform/languagefonts.h"
 
 Tfrmwait::Tfrmwait(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
-    ResolveFontFaces(this);
+    ApplyLanguageFonts(this);
     setObjectName(QStringLiteral("frmwait"));
     SetupFixedWindow(this, TitleButtons::None);
     // A dialog's window type: the window manager keeps it with the window
@@ -27,8 +27,10 @@ void Tfrmwait::ClearInfo()
 void Tfrmwait::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::LanguageChange)
+    if (e->type() == QEvent::LanguageChange) {
         retranslateUi(this);
+        ApplyLanguageFonts(this);
+    }
 }
 
 void Tfrmwait::showEvent(QShowEvent* e)

@@ -5,8 +5,8 @@
 #include "campaign/guidereport.h"
 #include "campaign/rules/campaign.h"
 #include "campaign/rules/roster.h"
-#include "platform/fonts.h"
 #include "platform/language.h"
+#include "platform/languagefonts.h"
 #include "platform/settings.h"
 
 #include <QAction>
@@ -17,7 +17,7 @@
 
 namespace {
 
-QString Mincho() { return ResolveFontFaces(QCoreApplication::translate("Guide", "\"ＭＳ 明朝\"")); }
+QString Mincho() { return SheetFace(); }
 
 QLabel* PanelLabel(QWidget* panel, const char* name, QRect place, Qt::Alignment alignment)
 {

@@ -2,8 +2,8 @@
 
 #include "campaign/rules/kokka.h"
 #include "campaign/rules/roster.h"
-#include "platform/fonts.h"
 #include "platform/language.h"
+#include "platform/languagefonts.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -40,7 +40,7 @@ QLabel* TGuideEnding::AddLine(const char* name, int top, int height)
 
 void TGuideEnding::ShowEnd(const TCampaignEnd& end)
 {
-    const QString face = ResolveFontFaces(QCoreApplication::translate("GuideEnding", "\"ＭＳ 明朝\""));
+    const QString face = SheetFace();
     const auto look = [&face](const char* colour, const char* font) {
         return QStringLiteral("background: transparent; color: %1; font: %2 %3;")
             .arg(QLatin1String(colour), QLatin1String(font), face);

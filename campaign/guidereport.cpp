@@ -5,9 +5,9 @@
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
 #include "campaign/rules/roster.h"
-#include "platform/fonts.h"
 #include "platform/formsupport.h"
 #include "platform/language.h"
+#include "platform/languagefonts.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -18,7 +18,7 @@
 namespace {
 
 
-QString Mincho() { return ResolveFontFaces(QCoreApplication::translate("GuideReport", "\"ＭＳ 明朝\"")); }
+QString Mincho() { return SheetFace(); }
 
 QString Look(const QString& rest) { return rest + QStringLiteral(" font-family: ") + Mincho() + QLatin1Char(';'); }
 

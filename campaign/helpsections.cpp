@@ -1,5 +1,7 @@
 #include "campaign/helpsections.h"
 
+#include "platform/gamedialog.h"
+
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
@@ -11,21 +13,22 @@ struct TSection {
     const char* Anchor;
 };
 
-// Both manuals carry the same anchors.
+// Every manual carries the same anchors. The dialogs name their own.
 constexpr TSection Sections[] = {
-    {"Form1", "context-1"},      {"TForm5", "start"},     {"TForm4", "start"},    {"TForm10", "select"},
-    {"TForm11", "select"},       {"FrmBtl", "battle"},    {"TfrmSelect", "battle"}, {"TfrmKekka", "result"},
-    {"Form8", "turn"},           {"TForm6", "aim"},       {"TForm7", "aim"},      {"frmwait", "computer"},
-    {"FrmSenseki", "menu"},      {"AboutBox", "menu"},
+    {"Form1", "context-1"},
+    {"FrmBtl", "battle"},
+    {"frmwait", "computer"},
 };
 
-const char* AnchorOf(const QWidget* window)
+QString AnchorOf(const QWidget* window)
 {
+    if (QString own = OwnHelpSection(window); !own.isEmpty())
+        return own;
     const QString name = window->objectName();
     for (const TSection& section : Sections)
         if (name == QLatin1String(section.Window))
-            return section.Anchor;
-    return nullptr;
+            return QLatin1String(section.Anchor);
+    return {};
 }
 
 // The window this one was opened from: its parent's window, else the window
@@ -50,7 +53,7 @@ QString HelpSection(const QWidget* window)
 {
     // A bounded walk: owners never form a loop, but a window is no proof.
     for (int step = 0; window && step < 8; ++step, window = OwnerOf(window))
-        if (const char* anchor = AnchorOf(window->window()))
-            return QLatin1String(anchor);
+        if (QString anchor = AnchorOf(window->window()); !anchor.isEmpty())
+            return anchor;
     return QStringLiteral("context-1");
 }

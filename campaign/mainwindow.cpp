@@ -12,12 +12,13 @@
 #include "campaign/rules/savegame.h"
 #include "platform/appfolder.h"
 #include "platform/battlepace.h"
-#include "platform/fonts.h"
 #include "platform/gameclock.h"
 #include "platform/formsupport.h"
 #include "platform/helpviewer.h"
 #include "platform/inputpause.h"
 #include "platform/language.h"
+#include "platform/languagefonts.h"
+#include "platform/languages.h"
 #include "platform/messagebox.h"
 #include "platform/pacekeys.h"
 #include "platform/random.h"
@@ -41,7 +42,7 @@ TForm1::TForm1(QWidget* parent)
                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setupUi(this);
-    ResolveFontFaces(this);
+    ApplyLanguageFonts(this);
     setObjectName(QStringLiteral("Form1"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Panel1->hide();
@@ -233,11 +234,11 @@ void TForm1::changeEvent(QEvent* e)
     // counts are drawn again from the campaign.
     const bool bgm = BGM1->isChecked();
     retranslateUi(this);
-    ResolveFontFaces(this);
+    ApplyLanguageFonts(this);
     BGM1->setChecked(bgm);
     //: Both languages, so that a reader of either finds it; put the English first.
     Language1->setTitle(tr("言語 / Language"));
-    (CurrentLanguage() == Language::English ? English1 : Japanese1)->setChecked(true);
+    CheckCurrentLanguage();
     RefreshPanel();
     Guide->Refresh();
 }
@@ -249,23 +250,30 @@ void TForm1::AddLanguageMenu()
     //: Both languages, so that a reader of either finds it; put the English first.
     Language1 = Option1->addMenu(tr("言語 / Language"));
     Language1->setObjectName(QStringLiteral("Language1"));
-    auto* group = new QActionGroup(Language1);
-    group->setExclusive(true);
-    Japanese1 = Language1->addAction(QStringLiteral("日本語"));
-    Japanese1->setObjectName(QStringLiteral("Japanese1"));
-    English1 = Language1->addAction(QStringLiteral("English"));
-    English1->setObjectName(QStringLiteral("English1"));
-    for (QAction* action : {Japanese1, English1}) {
+    LanguageItems = new QActionGroup(Language1);
+    LanguageItems->setExclusive(true);
+    // One item a language of the table, named as the form would name it
+    // ("English1").
+    for (const TLanguageRow& row : LanguageTable()) {
+        QAction* action = Language1->addAction(row.OwnName);
+        action->setObjectName(row.Name + QLatin1Char('1'));
+        action->setData(row.Code);
         action->setCheckable(true);
-        group->addAction(action);
+        LanguageItems->addAction(action);
     }
-    (CurrentLanguage() == Language::English ? English1 : Japanese1)->setChecked(true);
-    connect(group, &QActionGroup::triggered, this, &TForm1::LanguageClick);
+    CheckCurrentLanguage();
+    connect(LanguageItems, &QActionGroup::triggered, this, &TForm1::LanguageClick);
+}
+
+void TForm1::CheckCurrentLanguage()
+{
+    for (QAction* action : LanguageItems->actions())
+        action->setChecked(action->data().toString() == CurrentLanguage().Code());
 }
 
 void TForm1::LanguageClick(QAction* action)
 {
-    const Language language = action == English1 ? Language::English : Language::Japanese;
+    const Language language(action->data().toString());
     if (language == CurrentLanguage())
         return;
     ApplyLanguage(language);

@@ -13,6 +13,7 @@
 class CampaignAutosave;
 class HelpViewer;
 class QAction;
+class QActionGroup;
 class TBattle;
 class TGuide;
 class Timgfrm;
@@ -87,6 +88,7 @@ private:
     void About1Click();
     void Exit1Click();
     void AddLanguageMenu();
+    void CheckCurrentLanguage();
     void LanguageClick(QAction* action);
 
     QList<QAction*> VolumeSteps() const;
@@ -108,6 +110,5 @@ private:
     std::unique_ptr<CampaignAutosave> Saves;
     bool Painted = false;
     QMenu* Language1 = nullptr;
-    QAction* Japanese1 = nullptr;
-    QAction* English1 = nullptr;
+    QActionGroup* LanguageItems = nullptr;
 };

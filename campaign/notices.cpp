@@ -6,8 +6,7 @@
 #include "campaign/rules/roster.h"
 #include "campaign/startup.h"
 #include "platform/dialogdriver.h"
-#include "platform/fonts.h"
-#include "platform/formsupport.h"
+#include "platform/gamedialog.h"
 #include "platform/language.h"
 #include "ui_tform4.h"
 #include "ui_tform5.h"
@@ -20,9 +19,7 @@ class TForm4 : public TNoticeDialog, public Ui::TForm4 {
 public:
     TForm4() : TNoticeDialog(DialogOwner())
     {
-        setupUi(this);
-        ResolveFontFaces(this);
-        SetupFixedWindow(this, TitleButtons::Close);
+        SetupForm(this, TitleButtons::Close, "start");
         SetOnlyButton(Button1);
     }
 };
@@ -31,9 +28,7 @@ class TForm5 : public TNoticeDialog, public Ui::TForm5 {
 public:
     TForm5() : TNoticeDialog(DialogOwner())
     {
-        setupUi(this);
-        ResolveFontFaces(this);
-        SetupFixedWindow(this, TitleButtons::Close);
+        SetupForm(this, TitleButtons::Close, "start");
         SetOnlyButton(Button1);
     }
     int ItemIndex() const
@@ -50,9 +45,7 @@ class TForm6 : public TNoticeDialog, public Ui::TForm6 {
 public:
     TForm6() : TNoticeDialog(DialogOwner())
     {
-        setupUi(this);
-        ResolveFontFaces(this);
-        SetupFixedWindow(this, TitleButtons::Close);
+        SetupForm(this, TitleButtons::Close, "aim");
         SetOnlyButton(Button1);
     }
 };
@@ -61,9 +54,7 @@ class TForm7 : public TNoticeDialog, public Ui::TForm7 {
 public:
     TForm7() : TNoticeDialog(DialogOwner())
     {
-        setupUi(this);
-        ResolveFontFaces(this);
-        SetupFixedWindow(this, TitleButtons::Close);
+        SetupForm(this, TitleButtons::Close, "aim");
         SetOnlyButton(Button1);
     }
 };

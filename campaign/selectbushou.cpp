@@ -2,8 +2,6 @@
 
 #include "campaign/rules/campaign.h"
 #include "platform/dialogdriver.h"
-#include "platform/fonts.h"
-#include "platform/formsupport.h"
 #include "platform/language.h"
 #include "platform/messagebox.h"
 
@@ -60,11 +58,9 @@ QString SelectLine(const TCard& card)
 CardPtr CardOfLine(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).value<CardPtr>() : nullptr; }
 
 TForm11::TForm11(const TCampaign& campaign, int kokkaNo, bool geigeki, int count, QWidget* parent)
-    : QDialog(parent), Geigeki(geigeki)
+    : TGameDialog(parent), Geigeki(geigeki)
 {
-    setupUi(this);
-    ResolveFontFaces(this);
-    SetupFixedWindow(this, TitleButtons::None);
+    SetupForm(this, TitleButtons::None, "select");
     // Enter in a list moves lines, so no button may be the default; a
     // focused button still answers Enter (keyPressEvent).
     for (QPushButton* button : {okbtn, cancelbtn}) {
@@ -108,12 +104,6 @@ TForm11::TForm11(const TCampaign& campaign, int kokkaNo, bool geigeki, int count
     Src->installEventFilter(this);
     Dst->installEventFilter(this);
     Src->setFocus();
-}
-
-void TForm11::showEvent(QShowEvent* e)
-{
-    CenterOnScreen(this);
-    QDialog::showEvent(e);
 }
 
 void TForm11::reject()

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "campaign/rules/card.h"
+#include "platform/gamedialog.h"
 #include "ui_tform11.h"
-
-#include <QDialog>
 
 class QListWidget;
 class QListWidgetItem;
@@ -11,7 +10,7 @@ class TCampaign;
 
 // The general dialog: the player names the generals he sends (attack) or
 // the defenders he sets against an invader (defence, "Geigeki").
-class TForm11 : public QDialog, public Ui::TForm11 {
+class TForm11 : public TGameDialog, public Ui::TForm11 {
     Q_OBJECT
 public:
     TForm11(const TCampaign& campaign, int kokkaNo, bool geigeki, int count, QWidget* parent = nullptr);
@@ -35,7 +34,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     void reject() override;
 
 private:

@@ -3,17 +3,13 @@
 #include "campaign/rules/campaign.h"
 #include "campaign/selectbushou.h"
 #include "platform/dialogdriver.h"
-#include "platform/fonts.h"
-#include "platform/formsupport.h"
 
 #include <QApplication>
 
 TForm10::TForm10(TCampaign& campaign, Army& bushouList, QWidget* parent)
-    : QDialog(parent), Campaign(campaign), BushouList(bushouList)
+    : TGameDialog(parent), Campaign(campaign), BushouList(bushouList)
 {
-    setupUi(this);
-    ResolveFontFaces(this);
-    SetupFixedWindow(this, TitleButtons::None);
+    SetupForm(this, TitleButtons::None, "select");
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
 
@@ -40,12 +36,6 @@ int TForm10::CheckedKokka() const
     if (rd3->isChecked())
         return 2;
     return -1;
-}
-
-void TForm10::showEvent(QShowEvent* e)
-{
-    CenterOnScreen(this);
-    QDialog::showEvent(e);
 }
 
 void TForm10::reject()

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "campaign/rules/card.h"
+#include "platform/gamedialog.h"
 #include "ui_tform10.h"
-
-#include <QDialog>
 
 class TCampaign;
 
 // The target dialog: which nation the player attacks this turn.
-class TForm10 : public QDialog, public Ui::TForm10 {
+class TForm10 : public TGameDialog, public Ui::TForm10 {
     Q_OBJECT
 public:
     TForm10(TCampaign& campaign, Army& bushouList, QWidget* parent = nullptr);
@@ -24,7 +23,6 @@ public:
     void DecideTarget();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void reject() override;
 };
 

@@ -1,29 +1,32 @@
 #include "platform/fonts.h"
 
+#include "platform/languages.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
-#include <QWidget>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace {
-struct DesignedFace {
-    QString Name;
-    QStringList StandIns; // best first
-};
 
-const std::vector<DesignedFace>& DesignedFaces()
+// Every face a language names with its stand-ins, best first: the faces the
+// windows are designed with and those of each translation.
+std::vector<QStringList> NamedFaces()
 {
-    static const std::vector<DesignedFace> faces = {
-        {QStringLiteral("ＭＳ 明朝"), {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"), QStringLiteral("Noto Serif CJK JP")}},
-        {QStringLiteral("ＭＳ Ｐ明朝"), {QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP")}},
-        {QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")}},
-    };
+    std::vector<QStringList> faces;
+    for (const TLanguageRow& row : LanguageTable())
+        for (const QStringList* role : {&row.Fonts.Serif, &row.Fonts.ProportionalSerif, &row.Fonts.Gothic,
+                                        &row.Fonts.ListMono})
+            if (!role->isEmpty() && std::none_of(faces.begin(), faces.end(), [role](const QStringList& known) {
+                    return known.front() == role->front();
+                }))
+                faces.push_back(*role);
     return faces;
 }
 
-// Designed face and the installed face that replaces it in style sheets;
+// A named face and the installed face that replaces it in style sheets;
 // only faces that are absent and have an installed stand-in are listed.
 std::vector<std::pair<QString, QString>>& Replacements()
 {
@@ -53,13 +56,17 @@ void InstallFontSubstitutions()
     const auto isInstalled = [&installed](const QString& family) {
         return installed.contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family);
     };
-    for (const DesignedFace& face : DesignedFaces()) {
-        QFont::insertSubstitutions(face.Name, face.StandIns);
-        if (DesignedFaceInstalled(face.Name, installed))
+    for (const QStringList& face : NamedFaces()) {
+        const QString& name = face.front();
+        const QStringList standIns = face.mid(1);
+        if (standIns.isEmpty())
             continue;
-        for (const QString& standIn : face.StandIns)
+        QFont::insertSubstitutions(name, standIns);
+        if (DesignedFaceInstalled(name, installed))
+            continue;
+        for (const QString& standIn : standIns)
             if (isInstalled(standIn)) {
-                Replacements().emplace_back(face.Name, standIn);
+                Replacements().emplace_back(name, standIn);
                 break;
             }
     }
@@ -71,21 +78,4 @@ QString ResolveFontFaces(const QString& styleSheet)
     for (const auto& [designed, installed] : Replacements())
         resolved.replace(designed, installed);
     return resolved;
-}
-
-void ResolveFontFaces(QWidget* root)
-{
-    if (Replacements().empty())
-        return;
-    const auto resolve = [](QWidget* widget) {
-        const QString sheet = widget->styleSheet();
-        if (sheet.isEmpty())
-            return;
-        const QString resolved = ResolveFontFaces(sheet);
-        if (resolved != sheet)
-            widget->setStyleSheet(resolved);
-    };
-    resolve(root);
-    for (QWidget* child : root->findChildren<QWidget*>())
-        resolve(child);
 }

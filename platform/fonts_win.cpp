@@ -1,33 +1,22 @@
 #include "platform/fonts_win.h"
 
+#include "platform/languages.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
-
-namespace {
-
-// Each group of shipped fonts is loaded only where Windows lacks the face
-// that makes it unnecessary.
-struct TBundledFonts {
-    const char* InstalledFamily;
-    const char* Files;
-};
-
-const TBundledFonts BundledFonts[] = {
-    {"ＭＳ 明朝", "ipa*.ttf"},                  // the Japanese windows
-    {"Liberation Serif", "Liberation*.ttf"}, // the English ones
-};
-
-} // namespace
 
 void LoadBundledFonts()
 {
+    // Each language's shipped fonts are loaded only where Windows lacks the
+    // face that makes them unnecessary: its first serif face.
     const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    for (const TBundledFonts& fonts : BundledFonts) {
-        if (QFontDatabase::hasFamily(QString::fromUtf8(fonts.InstalledFamily)))
+    for (const TLanguageRow& row : LanguageTable()) {
+        if (QFontDatabase::hasFamily(row.Fonts.Serif.front()))
             continue;
-        const QStringList files = folder.entryList({QString::fromLatin1(fonts.Files)}, QDir::Files);
-        for (const QString& file : files)
-            QFontDatabase::addApplicationFont(folder.filePath(file));
+        for (const QString& file : row.Fonts.WindowsFiles)
+            if (const QString path = folder.filePath(QFileInfo(file).fileName()); QFileInfo::exists(path))
+                QFontDatabase::addApplicationFont(path);
     }
 }

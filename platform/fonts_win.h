@@ -1,7 +1,7 @@
 #pragma once
 
-// Windows without the faces the windows are designed with (Western editions
+// Windows without the faces a language of the table names (Western editions
 // lack the Japanese ones, every edition the Liberation faces of the English
 // texts; Wine has neither) gets the fonts shipped in the "fonts" folder
-// beside the game instead.
+// beside the game instead, for each language that needs them.
 void LoadBundledFonts();

@@ -1,6 +1,7 @@
 #include "platform/formsupport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QShortcutEvent>
 #include <QMainWindow>
@@ -138,28 +139,4 @@ void AttachToOwner(QWidget* window)
 void InstallHelpKey(QObject* owner, std::function<void(QWidget* from)> openHelp)
 {
     new HelpKeyFilter(owner, std::move(openHelp));
-}
-
-void TNoticeDialog::SetOnlyButton(QPushButton* button)
-{
-    OnlyButton = button;
-    button->setDefault(true);
-    button->setAutoDefault(true);
-    connect(button, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void TNoticeDialog::showEvent(QShowEvent* e)
-{
-    AttachToOwner(this);
-    CenterOnScreen(this);
-    QDialog::showEvent(e);
-}
-
-void TNoticeDialog::reject()
-{
-    // Escape presses the only button; the close box closes the same way.
-    if (OnlyButton)
-        accept();
-    else
-        QDialog::reject();
 }

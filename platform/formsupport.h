@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include <QPoint>
 #include <functional>
 
 class QAbstractButton;
-class QListWidget;
-class QPushButton;
+class QObject;
+class QWidget;
 
 // Window chrome shared by the game's forms.
 enum class TitleButtons { None, Close };
@@ -39,19 +39,3 @@ void ClickAtOnceOnMnemonic(QAbstractButton* button);
 // F1 in any window of the game calls `openHelp` with the window it was
 // pressed in. Lives as long as `owner`.
 void InstallHelpKey(QObject* owner, std::function<void(QWidget* from)> openHelp);
-
-// A modal dialog whose one button is both the default (Enter) and the
-// cancel button (Escape): either key presses it.
-class TNoticeDialog : public QDialog {
-    Q_OBJECT
-public:
-    using QDialog::QDialog;
-    void SetOnlyButton(QPushButton* button);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void reject() override;
-
-private:
-    QPushButton* OnlyButton = nullptr;
-};

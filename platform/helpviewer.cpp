@@ -2,6 +2,7 @@
 
 #include "platform/formsupport.h"
 #include "platform/helpfile.h"
+#include "platform/languagefonts.h"
 
 #include <QBuffer>
 #include <QEvent>
@@ -98,10 +99,10 @@ HelpViewer::HelpViewer(QWidget* parent)
 void HelpViewer::SetTexts()
 {
     setWindowTitle(tr("Korvantis ヘルプ"));
-    // The designed face stays unresolved here: laid out through the
+    // The language's face stays unresolved here: laid out through the
     // substitution, a long manual takes about a third less time than with the
     // installed face named directly.
-    Browser->setStyleSheet(tr("font: 16px \"ＭＳ Ｐゴシック\";"));
+    Browser->setStyleSheet(QStringLiteral("font: 16px %1;").arg(NamedSheetFace(FontRole::Gothic)));
     HomeButton->setText(tr("目次(&C)"));
     BackButton->setText(tr("戻る(&B)"));
 }

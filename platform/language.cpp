@@ -1,10 +1,12 @@
 #include "platform/language.h"
 
+#include "platform/languages.h"
 #include "platform/texts.h"
 #include "platform/settings.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QTranslator>
 
 namespace {
@@ -13,55 +15,77 @@ const TTextSetting LanguageSetting{"general/language", "ja"};
 // Where earlier versions' files hold it, read back under another name.
 const TTextSetting LegacyLanguageSetting{"General/language", "ja"};
 
-Language Current = Language::Japanese;
-QTranslator* English = nullptr;
+QTranslator* Installed = nullptr;
 
 std::string TranslateForRules(const char* context, const char* source)
 {
     return QCoreApplication::translate(context, source).toStdString();
 }
 
+// Each translation is read at the first switch to its language: a game in
+// Japanese never needs one.
+QTranslator* TranslatorOf(const TLanguageRow& row)
+{
+    static QHash<QString, QTranslator*> loaded;
+    const QString resource = row.TranslationResource();
+    if (resource.isEmpty())
+        return nullptr;
+    if (QTranslator* translator = loaded.value(row.Code))
+        return translator;
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(resource))
+        qWarning("The translation %s is missing from the resources.", qPrintable(resource));
+    loaded.insert(row.Code, translator);
+    return translator;
+}
+
 } // namespace
+
+const Language Language::Japanese{QStringLiteral("ja")};
+const Language Language::English{QStringLiteral("en")};
+
+namespace {
+Language Current = Language::Japanese;
+} // namespace
+
+const TLanguageRow& Language::Row() const
+{
+    const TLanguageRow* row = FindLanguage(Id);
+    return row ? *row : LanguageTable().front();
+}
 
 Language LoadLanguage()
 {
     const TSettings& settings = GameSettings();
     const TTextSetting& setting = settings.Contains(LanguageSetting.Key) ? LanguageSetting : LegacyLanguageSetting;
-    return settings.Value(setting) == QStringLiteral("en") ? Language::English : Language::Japanese;
+    const QString code = settings.Value(setting);
+    return FindLanguage(code) ? Language(code) : Language::Japanese;
 }
 
-void SaveLanguage(Language language)
+void SaveLanguage(const Language& language)
 {
-    GameSettings().SetValue(LanguageSetting, language == Language::English ? QStringLiteral("en") : QStringLiteral("ja"));
+    GameSettings().SetValue(LanguageSetting, language.Code());
     GameSettings().Save();
 }
 
-void ApplyLanguage(Language language)
+void ApplyLanguage(const Language& language)
 {
     SetTextTranslator(TranslateForRules);
-    // Read at the first switch to English: a game in Japanese never needs it.
-    if (language == Language::English && !English) {
-        English = new QTranslator(qApp);
-        if (!English->load(QStringLiteral(":/i18n/korvantis_en.qm")))
-            qWarning("The English translation is missing from the resources.");
-    }
-    Current = language;
-    // Removing or installing the translator posts every window a language
-    // change, on which each one sets its words again (the forms' style
-    // sheets too: English names Latin faces). They are delivered here, so
-    // that the switch is complete when this returns.
-    if (English)
-        QCoreApplication::removeTranslator(English);
-    if (language == Language::English)
-        QCoreApplication::installTranslator(English);
+    Current = FindLanguage(language.Code()) ? language : Language::Japanese;
+    QTranslator* translator = TranslatorOf(Current.Row());
+    // Removing or installing a translator posts every window a language
+    // change, on which each one sets its words and its faces again. They
+    // are delivered here, so that the switch is complete when this returns.
+    if (Installed && Installed != translator)
+        QCoreApplication::removeTranslator(Installed);
+    if (translator && translator != Installed)
+        QCoreApplication::installTranslator(translator);
+    Installed = translator;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 Language CurrentLanguage() { return Current; }
 
-QString HelpFileName()
-{
-    return Current == Language::English ? QStringLiteral("Korvantis-en.hlp") : QStringLiteral("Korvantis.hlp");
-}
+QString HelpFileName() { return Current.Row().Manual; }
 
 QString NameText(const std::string& name) { return QString::fromStdString(TranslateName(name)); }

@@ -4,17 +4,36 @@
 
 #include <string>
 
-// The language of the game's texts: Japanese, the game's own words, or
-// English through the compiled-in translation.
-enum class Language { Japanese, English };
+struct TLanguageRow;
+
+// A language of the game's texts, known by its code in the language table:
+// Japanese, the game's own words, or a translation compiled in.
+class Language {
+public:
+    explicit Language(const QString& code) : Id(code) {}
+
+    // The game's own language, the table's first row.
+    static const Language Japanese;
+    // Named for the checks that treat English apart.
+    static const Language English;
+
+    const QString& Code() const { return Id; }
+    // Its row of the table; the game's own for a code the table lacks.
+    const TLanguageRow& Row() const;
+
+    friend bool operator==(const Language&, const Language&) = default;
+
+private:
+    QString Id;
+};
 
 // The language remembered from the last run (Japanese on the first start).
 Language LoadLanguage();
-void SaveLanguage(Language language);
+void SaveLanguage(const Language& language);
 
 // Switches every text of the game at once: windows receive a language
 // change and set their words (and their faces) again.
-void ApplyLanguage(Language language);
+void ApplyLanguage(const Language& language);
 Language CurrentLanguage();
 
 // The manual in the current language, a file beside the executable.

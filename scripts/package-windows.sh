@@ -32,14 +32,29 @@ binary "$mingw_runtime/libstdc++-6.dll" "$stage/libstdc++-6.dll"
 binary "$mingw_runtime/libgcc_s_seh-1.dll" "$stage/libgcc_s_seh-1.dll"
 binary /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/libwinpthread-1.dll"
 
-cp "$root/resources/main.mid" "$root/resources/Korvantis.hlp" "$root/resources/Korvantis-en.hlp" "$stage/"
+# The music and each language's manual, and each language's fonts, as the
+# build lists them from the language table.
+package_files=$build/korvantis-package-files.txt
+while read -r kind file; do
+  if [[ "$kind" == runtime ]]; then cp "$root/$file" "$stage/"; fi
+done <"$package_files"
 # "ＭＳ 明朝" and "ＭＳ Ｐゴシック" fall back on IPA fonts ("ＭＳ Ｐ明朝", one
 # Latin caption, on IPAMincho), the English texts' faces on Liberation.
 cp "$build"/fonts/*.ttf "$stage/fonts/"
 
-# Licences.
-cp /usr/share/doc/fonts-ipafont-mincho/copyright "$stage/licences/IPA-Font-License.txt"
-cp /usr/share/doc/fonts-liberation2/copyright "$stage/licences/Liberation-Fonts-OFL-1.1.txt"
+# Licences: each font's from its Debian package, once a package family.
+while read -r kind file; do
+  [[ "$kind" == font ]] || continue
+  package=$(dpkg -S "$file" | head -n1 | cut -d: -f1)
+  case "$package" in
+    fonts-ipafont-*) licence=IPA-Font-License.txt ;;
+    fonts-liberation2) licence=Liberation-Fonts-OFL-1.1.txt ;;
+    *) licence=$package-copyright.txt ;;
+  esac
+  if [[ ! -f "$stage/licences/$licence" ]]; then
+    cp "/usr/share/doc/$package/copyright" "$stage/licences/$licence"
+  fi
+done <"$package_files"
 cp "$qt_src/LICENSES/LGPL-3.0-only.txt" "$qt_src/LICENSES/GPL-3.0-only.txt" "$stage/licences/Qt/"
 for part in zlib pcre2 double-conversion tinycbor blake2 rfc6234 easing libpng freetype harfbuzz-ng icc md4c pixman; do
   for file in "$qt_src/src/3rdparty/$part"/{LICENSE,LICENCE,COPYING}*; do

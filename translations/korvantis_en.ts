@@ -4,10 +4,6 @@
 <context>
     <name>AdviceStrip</name>
     <message>
-        <source>16px &quot;ＭＳ 明朝&quot;</source>
-        <translation>14px &quot;Liberation Serif&quot;</translation>
-    </message>
-    <message>
         <source>布陣 勝 %1% 分 %2% 敗 %3%</source>
         <translation>Deploy: win %1% draw %2% loss %3%</translation>
     </message>
@@ -221,10 +217,6 @@ Campaigns played here are not saved.</translation>
 <context>
     <name>Guide</name>
     <message>
-        <source>&quot;ＭＳ 明朝&quot;</source>
-        <translation>&quot;Liberation Serif&quot;</translation>
-    </message>
-    <message>
         <source>ｶﾞｲﾄﾞ(&amp;G)</source>
         <translation>&amp;Guide</translation>
     </message>
@@ -243,10 +235,6 @@ Campaigns played here are not saved.</translation>
 </context>
 <context>
     <name>GuideEnding</name>
-    <message>
-        <source>&quot;ＭＳ 明朝&quot;</source>
-        <translation>&quot;Liberation Serif&quot;</translation>
-    </message>
     <message>
         <source>天下統一</source>
         <translation>The Realm United</translation>
@@ -284,10 +272,6 @@ Campaigns played here are not saved.</translation>
 </context>
 <context>
     <name>GuideReport</name>
-    <message>
-        <source>&quot;ＭＳ 明朝&quot;</source>
-        <translation>&quot;Liberation Serif&quot;</translation>
-    </message>
     <message>
         <source>合戦報告</source>
         <translation>Battle Result</translation>
@@ -367,10 +351,6 @@ Campaigns played here are not saved.</translation>
     <message>
         <source>ヘルプファイル &quot;%1&quot; を開けません。</source>
         <translation>Cannot open the help file &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>font: 16px &quot;ＭＳ Ｐゴシック&quot;;</source>
-        <translation>font: 16px &quot;Liberation Sans&quot;;</translation>
     </message>
     <message>
         <source>目次(&amp;C)</source>
@@ -781,32 +761,12 @@ Location: %1</translation>
         <translation>About</translation>
     </message>
     <message>
-        <source>font: 12px &quot;ＭＳ Ｐゴシック&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 12px &quot;Liberation Sans&quot;;</translation>
-    </message>
-    <message>
-        <source>color: blue; font: bold 21px &quot;ＭＳ Ｐ明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: blue; font: bold 21px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>Korvantis</source>
         <translation>Korvantis</translation>
     </message>
     <message>
-        <source>font: 16px &quot;ＭＳ Ｐゴシック&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 16px &quot;Liberation Sans&quot;;</translation>
-    </message>
-    <message>
         <source>Version 0.9</source>
         <translation>Version 0.9</translation>
-    </message>
-    <message>
-        <source>font: 14px &quot;ＭＳ Ｐゴシック&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 14px &quot;Liberation Sans&quot;;</translation>
     </message>
     <message>
         <source>三国の覇を競う戦略カードゲーム</source>
@@ -832,61 +792,21 @@ Location: %1</translation>
         <translation>Korvantis</translation>
     </message>
     <message>
-        <source>font: 12px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 12px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>#centralwidget { background-color: black; }</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>#centralwidget { background-color: black; }</translation>
-    </message>
-    <message>
-        <source>#Panel1 { background-color: green; border: 1px solid; border-color: rgb(0, 64, 0) rgb(96, 192, 96) rgb(96, 192, 96) rgb(0, 64, 0); }</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>#Panel1 { background-color: green; border: 1px solid; border-color: rgb(0, 64, 0) rgb(96, 192, 96) rgb(96, 192, 96) rgb(0, 64, 0); }</translation>
-    </message>
-    <message>
-        <source>color: white; font: italic 21px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: white; font: italic 21px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>三国版図</source>
         <extracomment>Heading of the panel of the three kingdoms.</extracomment>
         <translation>The Realm</translation>
-    </message>
-    <message>
-        <source>color: red; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: red; font: bold 28px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>魏</source>
         <translation>Wei</translation>
     </message>
     <message>
-        <source>color: lime; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: lime; font: bold 28px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>呉</source>
         <translation>Wu</translation>
     </message>
     <message>
-        <source>color: aqua; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: aqua; font: bold 28px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>蜀</source>
         <translation>Shu</translation>
-    </message>
-    <message>
-        <source>color: white; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: white; font: bold 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>曹操</source>
@@ -904,21 +824,6 @@ Location: %1</translation>
         <translation>Liu Bei</translation>
     </message>
     <message>
-        <source>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: red; }</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: red; }</translation>
-    </message>
-    <message>
-        <source>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: lime; }</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: lime; }</translation>
-    </message>
-    <message>
-        <source>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: blue; }</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>QProgressBar { background-color: rgb(0, 64, 0); border: none; } QProgressBar::chunk { background-color: blue; }</translation>
-    </message>
-    <message>
         <source>0ｶ国</source>
         <extracomment>Provinces, abbreviated: a narrow counter column.</extracomment>
         <translation>0 prov.</translation>
@@ -929,18 +834,8 @@ Location: %1</translation>
         <translation>0 gen.</translation>
     </message>
     <message>
-        <source>font: bold 24px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: bold 24px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>出師(&amp;Z)</source>
         <translation>Attack (&amp;Z)</translation>
-    </message>
-    <message>
-        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>武将一覧(&amp;A)</source>
@@ -1062,12 +957,6 @@ Location: %1</translation>
         <translation>Fastest</translation>
     </message>
     <message>
-        <source>color: white; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <comment>ruler</comment>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: white; font: bold 13px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>中断した戦いの記録が残っています。新しく始めると、その記録は上書きされます。よろしいですか？</source>
         <translation>An interrupted campaign is saved. Beginning a new one will overwrite it. Start a new campaign anyway?</translation>
     </message>
@@ -1077,11 +966,6 @@ Location: %1</translation>
     <message>
         <source>出兵先選択</source>
         <translation>Choose a Target</translation>
-    </message>
-    <message>
-        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>魏</source>
@@ -1107,33 +991,13 @@ Location: %1</translation>
         <translation>Choose Generals</translation>
     </message>
     <message>
-        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 14px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>全在籍武将</source>
         <translation>All generals</translation>
-    </message>
-    <message>
-        <source>color: red;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: red;</translation>
-    </message>
-    <message>
-        <source>font: 13px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 13px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>将器     武将名</source>
         <extracomment>Column headings, level and name, over lines in a fixed-width font.</extracomment>
         <translation>Lv General</translation>
-    </message>
-    <message>
-        <source>QListWidget::item { height: 16px; }</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; } QListWidget::item { height: 16px; }</translation>
     </message>
     <message>
         <source>&gt;</source>
@@ -1154,11 +1018,6 @@ Location: %1</translation>
     <message>
         <source>対戦国：</source>
         <translation>Enemy:</translation>
-    </message>
-    <message>
-        <source>color: navy; font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: navy; font: bold 14px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>対戦国の出兵武将数：</source>
@@ -1232,16 +1091,6 @@ Location: %1</translation>
         <translation>Generals</translation>
     </message>
     <message>
-        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>QListWidget { background: white; } QListWidget::item { height: 16px; }</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; background: white; } QListWidget::item { height: 16px; }</translation>
-    </message>
-    <message>
         <source>了解</source>
         <translation>OK</translation>
     </message>
@@ -1251,16 +1100,6 @@ Location: %1</translation>
     <message>
         <source>国選択</source>
         <translation>Your Kingdom</translation>
-    </message>
-    <message>
-        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: bold 21px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>魏</source>
@@ -1287,16 +1126,6 @@ Location: %1</translation>
         <translation>Fallen</translation>
     </message>
     <message>
-        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>background-color: black; color: white; font: 16px &quot;ＭＳ 明朝&quot;; border: 2px inset gray;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>background-color: black; color: white; font: 16px &quot;Liberation Serif&quot;; border: 2px inset gray;</translation>
-    </message>
-    <message>
         <source>天命也</source>
         <extracomment>The fall notice&apos;s only button: it is Heaven&apos;s will.</extracomment>
         <translation>Heaven&apos;s will</translation>
@@ -1307,21 +1136,6 @@ Location: %1</translation>
     <message>
         <source>天下統一</source>
         <translation>Unification</translation>
-    </message>
-    <message>
-        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>background-color: red; color: white; font: 16px &quot;ＭＳ 明朝&quot;; border: 2px inset gray;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>background-color: red; color: white; font: 16px &quot;Liberation Serif&quot;; border: 2px inset gray;</translation>
-    </message>
-    <message>
-        <source>font: bold 27px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: bold 27px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>完</source>
@@ -1336,32 +1150,12 @@ Location: %1</translation>
         <translation>Recruitment</translation>
     </message>
     <message>
-        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>color: navy;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: navy;</translation>
-    </message>
-    <message>
         <source>武将名：</source>
         <translation>General:</translation>
     </message>
     <message>
         <source>将器：</source>
         <translation>Level:</translation>
-    </message>
-    <message>
-        <source>color: blue; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: blue; font: bold 18px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>color: black; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: black; font: bold 21px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>了解</source>
@@ -1375,24 +1169,9 @@ Location: %1</translation>
         <translation>Battle</translation>
     </message>
     <message>
-        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>background-color: black; color: lime; font: bold italic 21px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>background-color: black; color: lime; font: bold italic 21px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>命数</source>
         <extracomment>Label over the fate number, the digit that decides the duel.</extracomment>
         <translation>Fate</translation>
-    </message>
-    <message>
-        <source>background-color: black; color: white; font: bold italic 59px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>background-color: black; color: white; font: bold italic 59px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>9</source>
@@ -1400,19 +1179,9 @@ Location: %1</translation>
         <translation>9</translation>
     </message>
     <message>
-        <source>font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: bold 16px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>兵力</source>
         <extracomment>Label over the troops left.</extracomment>
         <translation>Troops</translation>
-    </message>
-    <message>
-        <source>background-color: white; color: blue; font: bold 24px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>background-color: white; color: blue; font: bold 24px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>3</source>
@@ -1420,29 +1189,14 @@ Location: %1</translation>
         <translation>3</translation>
     </message>
     <message>
-        <source>color: blue; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: blue; font: bold 28px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>魏</source>
         <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>Wei</translation>
     </message>
     <message>
-        <source>background-color: white; color: black; font: 24px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>background-color: white; color: black; font: 20px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>夏侯惇</source>
         <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>Xiahou Dun</translation>
-    </message>
-    <message>
-        <source>color: navy;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: navy;</translation>
     </message>
     <message>
         <source>君主</source>
@@ -1465,34 +1219,14 @@ Location: %1</translation>
         <translation>Luck &gt;&gt;</translation>
     </message>
     <message>
-        <source>background-color: navy; color: gray; font: bold 24px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>background-color: navy; color: gray; font: bold 24px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>background-color: blue; color: white; font: 59px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>background-color: blue; color: white; font: 59px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>勝利</source>
         <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>Victory</translation>
     </message>
     <message>
-        <source>background-color: green; color: white; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>background-color: green; color: white; font: bold 21px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>武運の最大値で勝負</source>
         <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>Best luck number decides</translation>
-    </message>
-    <message>
-        <source>color: red; font: bold 35px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: red; font: bold 28px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>呉</source>
@@ -1505,24 +1239,9 @@ Location: %1</translation>
         <translation>Defeat</translation>
     </message>
     <message>
-        <source>color: black;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: black; font: 13px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>趨勢</source>
         <extracomment>Label over the points of the battle so far.</extracomment>
         <translation>Tide</translation>
-    </message>
-    <message>
-        <source>color: blue; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: blue; font: bold 19px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>background-color: white; color: black; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>background-color: white; color: black; font: bold 21px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>+2</source>
@@ -1535,19 +1254,9 @@ Location: %1</translation>
         <translation>vs</translation>
     </message>
     <message>
-        <source>color: red; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: red; font: bold 19px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>-2</source>
         <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>-2</translation>
-    </message>
-    <message>
-        <source>font: bold 27px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: bold 27px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>布陣(&amp;Z)</source>
@@ -1562,24 +1271,9 @@ Location: %1</translation>
         <translation>Report (&amp;A)</translation>
     </message>
     <message>
-        <source>background-color: aqua; color: black; font: 59px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>background-color: aqua; color: black; font: 59px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>呉軍勝利!!</source>
         <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>Wu wins!</translation>
-    </message>
-    <message>
-        <source>&quot;ＭＳ 明朝&quot;</source>
-        <translation>&quot;Liberation Serif&quot;</translation>
-    </message>
-    <message>
-        <source>font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
-        <comment>troops</comment>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: bold 12px &quot;Liberation Serif&quot;;</translation>
     </message>
 </context>
 <context>
@@ -1587,11 +1281,6 @@ Location: %1</translation>
     <message>
         <source>戦績</source>
         <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>創業</source>
@@ -1607,11 +1296,6 @@ Location: %1</translation>
         <source>滅亡</source>
         <extracomment>Column heading: campaigns lost by the player&apos;s fall.</extracomment>
         <translation>Fallen</translation>
-    </message>
-    <message>
-        <source>font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: bold 16px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>魏</source>
@@ -1682,39 +1366,9 @@ Location: %1</translation>
         <translation>Battle Report</translation>
     </message>
     <message>
-        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>color: blue; font: 27px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: blue; font: 27px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>background-color: white; color: black; font: bold 21px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>background-color: white; color: black; font: bold 21px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>color: black; font: 24px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: black; font: 24px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>対</source>
         <extracomment>Between the two kingdoms&apos; names: versus.</extracomment>
         <translation>vs</translation>
-    </message>
-    <message>
-        <source>color: red; font: 27px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>color: red; font: 27px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>QListWidget { background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>QListWidget { font: 11px &quot;Liberation Mono&quot;; background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</translation>
     </message>
     <message>
         <source>了解</source>
@@ -1733,16 +1387,6 @@ Location: %1</translation>
         <translation>Who Fights?</translation>
     </message>
     <message>
-        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 16px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
-        <source>QListWidget { background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>QListWidget { font: 12px &quot;Liberation Mono&quot;; background-color: white; } QListWidget::item { height: 16px; padding: 0px; }</translation>
-    </message>
-    <message>
         <source>下知</source>
         <translation>Send</translation>
     </message>
@@ -1754,19 +1398,9 @@ Location: %1</translation>
         <translation>Information</translation>
     </message>
     <message>
-        <source>font: 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: 14px &quot;Liberation Serif&quot;;</translation>
-    </message>
-    <message>
         <source>呉と魏は戦闘状態に入りました....</source>
         <extracomment>Placeholder, replaced while playing.</extracomment>
         <translation>Wu and Wei have gone to war...</translation>
-    </message>
-    <message>
-        <source>font: bold 16px &quot;ＭＳ 明朝&quot;;</source>
-        <extracomment>A style sheet, not words: English changes only the font family, and the size where a text needs it.</extracomment>
-        <translation>font: bold 14px &quot;Liberation Serif&quot;;</translation>
     </message>
     <message>
         <source>呉軍が勝利しました。</source>

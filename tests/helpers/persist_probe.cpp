@@ -38,7 +38,12 @@ void Print(const QString& line)
 void PrintState()
 {
     const TRecords records = ReadRecords(GameSettings());
-    Print(QStringLiteral("language=%1").arg(CurrentLanguage() == Language::English ? "en" : "ja"));
+    Print(QStringLiteral("language=%1").arg(CurrentLanguage().Code()));
+    for (const QAction* item : Form1->findChild<QMenu*>(QStringLiteral("Language1"))->actions())
+        if (item->isChecked())
+            Print(QStringLiteral("languageItem=%1").arg(item->objectName()));
+    Print(QStringLiteral("manual=%1").arg(HelpFileName()));
+    Print(QStringLiteral("panelHeadingSheet=%1").arg(Form1->Label10->styleSheet()));
     Print(QStringLiteral("bgm=%1").arg(Form1->BGM1->isChecked() ? 1 : 0));
     int volume = -1;
     const QList<QAction*> volumes = Form1->Volume1->actions();

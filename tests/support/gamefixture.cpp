@@ -38,9 +38,9 @@ void InitializeTestApplication()
     QStandardPaths::setTestModeEnabled(true);
     UseSettingsFile(TestSettingsFile());
     InitializeApplication();
-    // The language is the one the run asks for.
-    ApplyLanguage(qEnvironmentVariable("KORVANTIS_TEST_LANGUAGE") == QLatin1String("en") ? Language::English
-                                                                                         : Language::Japanese);
+    // The language is the one the run asks for: a code of the language
+    // table, the game's own language otherwise.
+    ApplyLanguage(Language(qEnvironmentVariable("KORVANTIS_TEST_LANGUAGE")));
     SetApplicationFolder(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources"));
     // Campaigns played by tests save into a folder of their own test
     // program, never the player's, and never another test's.
@@ -71,7 +71,12 @@ GameFixture::~GameFixture()
     GameClock::Instance().SetSpeed(1.0);
 }
 
-TCampaign& Game() { return Form1->Campaign(); }
+TCampaign& Game()
+{
+    if (!Form1)
+        qFatal("Game() asked for while no game windows exist");
+    return Form1->Campaign();
+}
 
 bool ActivateWindow(QWidget* window)
 {

@@ -32,5 +32,5 @@ bool ActivateWindow(QWidget* window);
 bool ShowMainWindow();
 
 // Once per test program: fonts, application name, the runtime folder, and
-// the language named by KORVANTIS_TEST_LANGUAGE ("en"; Japanese otherwise).
+// the language whose code KORVANTIS_TEST_LANGUAGE names ("en"; Japanese otherwise).
 void InitializeTestApplication();

@@ -82,7 +82,7 @@ QString CampaignReport::Describe() const
                          : Ending == CampaignEnding::Unified  ? "unification"
                                                               : "unfinished";
     return QStringLiteral("player %1, %2 after %3 turns, %4 battles, %5 violations")
-        .arg(Game().PlayerKokka)
+        .arg(PlayerKokka)
         .arg(QString::fromLatin1(ending))
         .arg(Turns)
         .arg(Battles)

@@ -192,9 +192,7 @@ void AutosaveTest::initTestCase()
 
 void AutosaveTest::cleanup()
 {
-    Game().FreeKokka();
-    Game().NotPlaying = true;
-    imgfrm->BgmEnabled = true;
+    // The campaign goes with the windows of the test's fixture.
 }
 
 // Plays `turnsBefore` turns with one player, then `turnsAfter` with a second

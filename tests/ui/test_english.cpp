@@ -81,7 +81,7 @@ const std::pair<const char*, const char*> RequiredTexts[] = {
     {"TFrmBtl", "開戦"}, {"TFrmBtl", "命数"}, {"TFrmBtl", "兵力"}, {"TFrmBtl", "魏"}, {"TFrmBtl", "夏侯惇"}, {"TFrmBtl", "君主"},
     {"TFrmBtl", "将器："}, {"TFrmBtl", "１"}, {"TFrmBtl", "武運 >>"}, {"TFrmBtl", "勝利"}, {"TFrmBtl", "武運の最大値で勝負"},
     {"TFrmBtl", "呉"}, {"TFrmBtl", "敗北"}, {"TFrmBtl", "趨勢"}, {"TFrmBtl", "対"}, {"TFrmBtl", "布陣(&Z)"},
-    {"TFrmBtl", "出陣(&X)"}, {"TFrmBtl", "合戦結果(&A)"}, {"TFrmBtl", "呉軍勝利!!"}, {"TFrmBtl", "\"ＭＳ 明朝\""},
+    {"TFrmBtl", "出陣(&X)"}, {"TFrmBtl", "合戦結果(&A)"}, {"TFrmBtl", "呉軍勝利!!"},
     {"TfrmKekka", "合戦結果"}, {"TfrmKekka", "対"}, {"TfrmKekka", "了解"}, {"TfrmKekka", "%1軍"},
     {"TfrmSelect", "出陣させる武将を選択"}, {"TfrmSelect", "下知"},
     {"Tfrmwait", "情報"}, {"Tfrmwait", "の陣が慌ただしい動きを見せています。"},

@@ -514,7 +514,7 @@ void GuideTest::tourWithScreenshots()
     const QString folder = qEnvironmentVariable("KORVANTIS_GUIDE_SHOTS");
     if (folder.isEmpty())
         QSKIP("KORVANTIS_GUIDE_SHOTS names no folder for the screenshots");
-    for (const Language language : {Language::Japanese, Language::English}) {
+    for (const Language& language : {Language::Japanese, Language::English}) {
         ApplyLanguage(language);
         Photographer camera(folder);
         for (std::uint64_t seed = 1; seed <= 12 && camera.Taken.size() < 7; ++seed) {

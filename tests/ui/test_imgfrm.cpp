@@ -118,7 +118,6 @@ private slots:
     {
         Record = {};
         SetApplicationFolder(Resources());
-        imgfrm->BgmEnabled = false; // the store must switch it on
         Store = std::make_unique<Timgfrm>();
     }
     void cleanup()
@@ -210,7 +209,7 @@ private slots:
 
     void creationSwitchesMusicOn()
     {
-        QVERIFY(imgfrm->BgmEnabled);
+        QVERIFY(Store->BgmEnabled);
         QVERIFY(!Store->LoopMusic);
         QVERIFY(Store->MusicFile.isEmpty());
         QCOMPARE(Store->tm->interval(), 50);
@@ -220,13 +219,13 @@ private slots:
 
     void musicOffBeforeTheGameThenOn()
     {
-        imgfrm->BgmEnabled = false;
+        Store->BgmEnabled = false;
         Store->PlayMusic(QStringLiteral("main.mid"), true);
         QVERIFY(Record.Calls.isEmpty());
         QCOMPARE(Store->MusicFile, QStringLiteral("main.mid"));
         QVERIFY(Store->LoopMusic);
 
-        imgfrm->BgmEnabled = true;
+        Store->BgmEnabled = true;
         Store->ApplyBgmSetting();
         QCOMPARE(Record.Calls, QStringList({"Close", "Open main.mid", "Play"}));
         QCOMPARE(Record.Plays, 1);
@@ -237,7 +236,7 @@ private slots:
     {
         Store->PlayMusic(QStringLiteral("main.mid"), true);
         QVERIFY(Current->IsPlaying());
-        imgfrm->BgmEnabled = false;
+        Store->BgmEnabled = false;
         Store->ApplyBgmSetting();
         QVERIFY(!Current->IsPlaying());
         QCOMPARE(Record.Calls.mid(Record.Calls.size() - 2), QStringList({"Stop", "Close"}));
@@ -247,7 +246,7 @@ private slots:
 
         // Switching off again changes nothing; on again starts afresh.
         Store->ApplyBgmSetting();
-        imgfrm->BgmEnabled = true;
+        Store->BgmEnabled = true;
         Store->ApplyBgmSetting();
         QCOMPARE(Record.Plays, 2);
     }
@@ -352,7 +351,7 @@ private slots:
         Current->FinishPiece();
         QCoreApplication::processEvents();
         QVERIFY(Store->tm->isActive());
-        imgfrm->BgmEnabled = false;
+        Store->BgmEnabled = false;
         Store->ApplyBgmSetting();
         ProcessEventsFor(150);
         QCOMPARE(Record.Plays, 1);
@@ -364,16 +363,16 @@ private slots:
         // BGM switched off with no campaign: only the flag changes, so the
         // piece loops on, also through the next game's start.
         Store->PlayMusic(QStringLiteral("main.mid"), true);
-        imgfrm->BgmEnabled = false;
+        Store->BgmEnabled = false;
         Store->PlayMusic(QStringLiteral("main.mid"), true);
         QVERIFY(Current->IsPlaying());
         Current->FinishPiece();
         QTRY_COMPARE_WITH_TIMEOUT(Record.Plays, 2, 30000);
         // During that game BGM on does nothing (it plays), off stops it.
-        imgfrm->BgmEnabled = true;
+        Store->BgmEnabled = true;
         Store->ApplyBgmSetting();
         QCOMPARE(Record.Plays, 2);
-        imgfrm->BgmEnabled = false;
+        Store->BgmEnabled = false;
         Store->ApplyBgmSetting();
         QVERIFY(!Current->IsPlaying());
     }

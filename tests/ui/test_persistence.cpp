@@ -139,12 +139,13 @@ void Reseal(QByteArray& file)
 QByteArray SaveFile(int kokka, std::optional<std::int32_t> turns)
 {
     Rng().Seed(42);
-    Game().CreateKokka();
-    Game().PlayerKokka = static_cast<std::uint8_t>(kokka);
-    Game().CampaignTurns = turns.value_or(0);
-    Game().CampaignBattles = {2, 0, 1};
-    Game().CampaignDuels = {5, 1, 4};
-    const std::vector<std::uint8_t> bytes = EncodeCampaign(*CaptureCampaign(Game()));
+    TCampaign game;
+    game.CreateKokka();
+    game.PlayerKokka = static_cast<std::uint8_t>(kokka);
+    game.CampaignTurns = turns.value_or(0);
+    game.CampaignBattles = {2, 0, 1};
+    game.CampaignDuels = {5, 1, 4};
+    const std::vector<std::uint8_t> bytes = EncodeCampaign(*CaptureCampaign(game));
     QByteArray file(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     if (!turns) {
         constexpr int LaterFields = 4 + 6 * 4;
@@ -232,6 +233,10 @@ void PersistenceTest::MenuChoicesAndLanguageAreKeptForTheNextRun()
     QStringList state = home.Run({QStringLiteral("state")});
     QCOMPARE(Messages(state), QStringList());
     QCOMPARE(ValueOf(state, QStringLiteral("language")), QStringLiteral("en"));
+    // The fresh run starts in the kept language: its menu item, manual and faces.
+    QCOMPARE(ValueOf(state, QStringLiteral("languageItem")), QStringLiteral("English1"));
+    QCOMPARE(ValueOf(state, QStringLiteral("manual")), QStringLiteral("Korvantis-en.hlp"));
+    QVERIFY(ValueOf(state, QStringLiteral("panelHeadingSheet")).contains(QStringLiteral("Liberation Serif")));
     QCOMPARE(ValueOf(state, QStringLiteral("bgm")), QStringLiteral("0"));
     QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("4"));
     QCOMPARE(ValueOf(state, QStringLiteral("pace")), QStringLiteral("2"));
@@ -240,6 +245,9 @@ void PersistenceTest::MenuChoicesAndLanguageAreKeptForTheNextRun()
     home.Run({QStringLiteral("menu"), QStringLiteral("Japanese1"), QStringLiteral("PaceFast")});
     state = home.Run({QStringLiteral("state")});
     QCOMPARE(ValueOf(state, QStringLiteral("language")), QStringLiteral("ja"));
+    QCOMPARE(ValueOf(state, QStringLiteral("languageItem")), QStringLiteral("Japanese1"));
+    QCOMPARE(ValueOf(state, QStringLiteral("manual")), QStringLiteral("Korvantis.hlp"));
+    QVERIFY(!ValueOf(state, QStringLiteral("panelHeadingSheet")).contains(QStringLiteral("Liberation")));
     QCOMPARE(ValueOf(state, QStringLiteral("bgm")), QStringLiteral("0"));
     QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("4"));
     QCOMPARE(ValueOf(state, QStringLiteral("pace")), QStringLiteral("1"));
