@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 class TDuel;
 
 // After each of its deploy steps a side either deploys another card (布陣)
@@ -37,4 +40,17 @@ public:
     // (as side 1, its own value alone): the advisor may then ask once per
     // pair of values instead of once per position.
     virtual bool DecidesOnValuesAlone() const { return false; }
+
+    // Tells policies apart for the advisor's memory, even one made where a
+    // destroyed one lived. A policy's answers never change while it lives.
+    std::uint64_t Id() const { return Serial; }
+
+private:
+    static std::uint64_t NextSerial()
+    {
+        static std::atomic<std::uint64_t> next{1};
+        return next++;
+    }
+
+    std::uint64_t Serial = NextSerial();
 };
