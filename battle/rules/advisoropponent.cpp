@@ -52,19 +52,7 @@ void TOpponentTable::FollowSide2()
     Steps = &StepTable();
     Asked = TDuel();
     Asked.Side(2).General = Start.General;
-    ValuesAlone = Policy->DecidesOnValuesAlone();
-    if (ValuesAlone) {
-        for (int own = 0; own < 10; ++own)
-            for (int m1 = 0; m1 < 10; ++m1) {
-                Asked.Side(2).Meisuu = own;
-                Asked.Side(1).Meisuu = m1;
-                WantByValue[static_cast<std::size_t>(own)][static_cast<std::size_t>(m1)] =
-                    Policy->DeployChance(Asked, 2);
-            }
-    } else {
-        for (auto& rows : WantByCell)
-            rows.Clear();
-    }
+    AskByValues();
     if (Start.Deployed >= MaxDeploy || Start.Troops <= 0) {
         Ends[static_cast<std::size_t>(Start.Meisuu)].fill(1.0);
         SortieFromEnds();
@@ -84,6 +72,24 @@ void TOpponentTable::FollowSide2()
         std::swap(Current, Next);
     }
     SortieFromEnds();
+}
+
+// A policy that decides on the two values alone is asked once per pair;
+// any other at each state the walk reaches.
+void TOpponentTable::AskByValues()
+{
+    ValuesAlone = Policy->DecidesOnValuesAlone();
+    if (!ValuesAlone) {
+        for (auto& rows : WantByCell)
+            rows.Clear();
+        return;
+    }
+    for (int own = 0; own < 10; ++own)
+        for (int m1 = 0; m1 < 10; ++m1) {
+            Asked.Side(2).Meisuu = own;
+            Asked.Side(1).Meisuu = m1;
+            WantByValue[static_cast<std::size_t>(own)][static_cast<std::size_t>(m1)] = Policy->DeployChance(Asked, 2);
+        }
 }
 
 // One step from a group, up to its number card.

@@ -54,6 +54,7 @@ private:
     };
 
     void FollowSide2();
+    void AskByValues();
     // Always inlined: they run in the walk's innermost loops, where separate
     // calls made the advice a fifth slower. Only its own source file calls
     // them.

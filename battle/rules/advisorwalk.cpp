@@ -54,16 +54,6 @@ const TNumberDist& NumberCardChances(bool ruler)
     return ruler ? kunshu : general;
 }
 
-// The ways one step left a side, summed before the number card: each
-// with its chance for every card sum it ends on (index 0 for a step ended
-// by 一騎討 or 天子奉戴).
-struct TAccumulator {
-    TMask Mask;
-    int Troops;
-    TStepEnd End;
-    TNumberDist Chance;
-};
-
 TStepEnd EndOf(const TDuelSide& side) { return side.Win ? StepTensi : side.Ikkiuchi ? StepIkkiuchi : StepGoesOn; }
 
 } // namespace
@@ -159,25 +149,37 @@ std::vector<TOutcome> TStepTable::Walk(TMask mask, int troops, bool ruler)
             Watcher->Duel = &duel;
             Watcher->SpecialShown = false;
             duel.DeployStep(1);
-            const TDuelSide& after = duel.Side(1);
-            const TStepEnd end = EndOf(after);
-            const TMask newMask = MaskOf(after.BuunList);
-            auto it = std::find_if(found.begin(), found.end(), [&](const TAccumulator& a) {
-                return a.Mask == newMask && a.Troops == after.Heiryoku && a.End == end;
-            });
-            if (it == found.end())
-                it = found.insert(found.end(), TAccumulator{newMask, after.Heiryoku, end, {}});
-            const double p = Walker.Probability();
-            if (end != StepGoesOn)
-                it->Chance[0] += p;
-            else if (Walker.UsedFixed)
-                for (int n = 1; n <= 9; ++n)
-                    it->Chance[static_cast<std::size_t>(n)] += p * numberCard[static_cast<std::size_t>(n)];
-            else
-                it->Chance[static_cast<std::size_t>(after.CardSum % Sums)] += p;
+            Add(found, duel.Side(1), numberCard);
         });
     }
+    return Summed(found);
+}
 
+// One path of the walk, into the way it left the side.
+void TStepTable::Add(std::vector<TAccumulator>& found, const TDuelSide& after,
+                     const TNumberDist& numberCard) const
+{
+    const TStepEnd end = EndOf(after);
+    const TMask mask = MaskOf(after.BuunList);
+    auto it = std::find_if(found.begin(), found.end(), [&](const TAccumulator& a) {
+        return a.Mask == mask && a.Troops == after.Heiryoku && a.End == end;
+    });
+    if (it == found.end())
+        it = found.insert(found.end(), TAccumulator{mask, after.Heiryoku, end, {}});
+    const double p = Walker.Probability();
+    if (end != StepGoesOn)
+        it->Chance[0] += p;
+    else if (Walker.UsedFixed) // the number card after a special one, summed up here
+        for (int n = 1; n <= 9; ++n)
+            it->Chance[static_cast<std::size_t>(n)] += p * numberCard[static_cast<std::size_t>(n)];
+    else
+        it->Chance[static_cast<std::size_t>(after.CardSum % Sums)] += p;
+}
+
+// Each way with its total chance and, going on, its number card's
+// distribution.
+std::vector<TOutcome> TStepTable::Summed(const std::vector<TAccumulator>& found)
+{
     std::vector<TOutcome> outcomes;
     for (const TAccumulator& a : found) {
         double total = 0;

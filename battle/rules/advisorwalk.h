@@ -85,12 +85,23 @@ public:
     const std::array<double, EndKinds>& LastStep(TMask mask, int sum, bool ruler);
 
 private:
+    // The ways one step left a side, summed before the number card: each
+    // with its chance for every card sum it ends on (index 0 for a step
+    // ended by 一騎討 or 天子奉戴).
+    struct TAccumulator {
+        TMask Mask;
+        int Troops;
+        TStepEnd End;
+        TNumberDist Chance;
+    };
     struct TLastStep {
         bool Known = false;
         std::array<double, EndKinds> Ends{};
     };
 
     std::vector<TOutcome> Walk(TMask mask, int troops, bool ruler);
+    void Add(std::vector<TAccumulator>& found, const TDuelSide& after, const TNumberDist& numberCard) const;
+    std::vector<TOutcome> Summed(const std::vector<TAccumulator>& found);
     std::uint8_t DistIndex(const TNumberDist& dist);
 
     TDrawWalker Walker;
