@@ -75,9 +75,3 @@ double TComputerPolicy::DeployChance(const TDuel& duel, int side) const
     const std::size_t ruler = a.OwnOnly ? 0 : general.Kunshu ? 1 : 0;
     return table[level][ruler][static_cast<std::size_t>(a.Own)][static_cast<std::size_t>(a.Opponent)];
 }
-
-TDuelPolicy& ComputerRule()
-{
-    static TComputerPolicy rule;
-    return rule;
-}

@@ -13,4 +13,5 @@ public:
 };
 
 // The one instance every duel and battle uses unless given another policy.
-TDuelPolicy& ComputerRule();
+inline TComputerPolicy TheComputerRule;
+inline TDuelPolicy& ComputerRule() { return TheComputerRule; }
