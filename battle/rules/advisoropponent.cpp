@@ -43,19 +43,39 @@ bool TOpponentTable::Bind(const TDuel& duel)
     return true;
 }
 
-// Ends by [end][side 1's value], so that the inner loops run along side 1's
-// values; states grouped by luck set and troops, each group holding its ten
-// card sums.
+// What side 2's deployment comes to for each value and largest luck number
+// side 1 may have stopped at.
 void TOpponentTable::FollowSide2()
 {
-    Ends = {};
+    SortieBy = {};
     Steps = &StepTable();
     Asked = TDuel();
     Asked.Side(2).General = Start.General;
     AskByValues();
+    if (ValuesAlone || !Policy->ReadsOpponentLuck()) {
+        Walk();
+        SortieFromEnds(0, 9);
+        return;
+    }
+    // Side 1's largest luck number plays a part in side 2's choices: one walk
+    // for each.
+    for (int luck1 = 1; luck1 <= 9; ++luck1) {
+        SetLuck(Asked.Side(1).BuunList, 1u << (luck1 - 1));
+        for (auto& rows : WantByCell)
+            rows.Clear();
+        Walk();
+        SortieFromEnds(luck1, luck1);
+    }
+}
+
+// Ends by [end][side 1's value], so that the inner loops run along side 1's
+// values; states grouped by luck set and troops, each group holding its ten
+// card sums.
+void TOpponentTable::Walk()
+{
+    Ends = {};
     if (Start.Deployed >= MaxDeploy || Start.Troops <= 0) {
         Ends[static_cast<std::size_t>(Start.Meisuu)].fill(1.0);
-        SortieFromEnds();
         return;
     }
     Current.Clear();
@@ -71,7 +91,6 @@ void TOpponentTable::FollowSide2()
             DrawNumberCard(deployed + 1, AfterStep.Key(i), AfterStep.Value(i));
         std::swap(Current, Next);
     }
-    SortieFromEnds();
 }
 
 // A policy that decides on the two values alone is asked once per pair;
@@ -202,10 +221,10 @@ const double* TOpponentTable::WantRow(int steps, int group, int sum, int value)
     return row.data();
 }
 
-void TOpponentTable::SortieFromEnds()
+void TOpponentTable::SortieFromEnds(int fromLuck, int toLuck)
 {
     for (int m1 = 0; m1 < 10; ++m1)
-        for (int luck1 = 0; luck1 < 10; ++luck1) {
+        for (int luck1 = fromLuck; luck1 <= toLuck; ++luck1) {
             TDuelChances c;
             for (int end = 0; end < EndKinds; ++end) {
                 const double p = Ends[static_cast<std::size_t>(end)][static_cast<std::size_t>(m1)];

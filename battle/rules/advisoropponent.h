@@ -55,6 +55,7 @@ private:
 
     void FollowSide2();
     void AskByValues();
+    void Walk();
     // Always inlined: they run in the walk's innermost loops, where separate
     // calls made the advice a fifth slower. Only its own source file calls
     // them.
@@ -65,7 +66,8 @@ private:
     [[gnu::always_inline]] inline void Land(int steps, int group, int sum, const double* mass, double scale,
                                             TSumBlock* onward);
     [[gnu::always_inline]] inline const double* WantRow(int steps, int group, int sum, int value);
-    void SortieFromEnds();
+    // SortieBy for side 1's largest luck numbers from `fromLuck` to `toLuck`.
+    void SortieFromEnds(int fromLuck, int toLuck);
 
     TStepTable* Steps = nullptr; // this thread's, while a walk runs
     bool Bound = false;

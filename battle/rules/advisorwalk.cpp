@@ -103,6 +103,8 @@ TStepTable::TStepTable() : Watcher(std::make_unique<TStepWatcher>())
 {
     Watcher->Walker = &Walker;
     Cache.resize(2 * LuckSets * TroopCounts);
+    // Never moved: a policy asked while a walk holds one may add the other.
+    Dists.reserve(MaxNumberDists);
 }
 
 TStepTable::~TStepTable() = default;

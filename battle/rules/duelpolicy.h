@@ -23,7 +23,8 @@ enum class TDuelChoice { Deploy, Sortie };
 //    last digit and the value (a number card is down), the steps made, and the
 //    troops as far as they can still be used (at most the steps left); never
 //    the 一騎討 or 天子奉戴 flags, which end a deployment before it is asked;
-//  - as side 2, of side 1 only its value;
+//  - as side 2, of side 1 only its value, and its largest luck number if
+//    ReadsOpponentLuck says so;
 //  - as side 1, of side 2 what it has before it deploys (luck numbers, troops,
 //    general).
 class TDuelPolicy {
@@ -40,6 +41,11 @@ public:
     // (as side 1, its own value alone): the advisor may then ask once per
     // pair of values instead of once per position.
     virtual bool DecidesOnValuesAlone() const { return false; }
+
+    // As side 2, DeployChance reads side 1's largest luck number too (what a
+    // 一騎討 would be fought on). The advisor then works side 2 out once for
+    // each.
+    virtual bool ReadsOpponentLuck() const { return false; }
 
     // Tells policies apart for the advisor's memory, even one made where a
     // destroyed one lived. A policy's answers never change while it lives.

@@ -1,6 +1,9 @@
 #include "battle/rules/optimalpolicy.h"
 
-#include <stdexcept>
+#include "battle/rules/advisorside2.h"
+
+TOptimalPolicy::TOptimalPolicy() : Side2(std::make_unique<advisordetail::TSide2Best>()) {}
+TOptimalPolicy::~TOptimalPolicy() = default;
 
 TDuelChoice TOptimalPolicy::Choose(const TDuel& duel, int side)
 {
@@ -9,7 +12,7 @@ TDuelChoice TOptimalPolicy::Choose(const TDuel& duel, int side)
 
 double TOptimalPolicy::DeployChance(const TDuel& duel, int side) const
 {
-    if (side != 1)
-        throw std::logic_error("the best choice is worked out for side 1 only");
+    if (side == 2)
+        return Side2->DeployIsBest(duel) ? 1 : 0;
     return Advisor.Advise(duel).DeployIsBest ? 1 : 0;
 }

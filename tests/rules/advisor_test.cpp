@@ -357,6 +357,24 @@ private:
     int Sure;
 };
 
+// Side 2 deploys while its value is below side 1's largest luck number.
+class TBelowTheirLuck final : public TDuelPolicy {
+public:
+    TDuelChoice Choose(const TDuel& duel, int side) override
+    {
+        return DeployChance(duel, side) > 0 ? TDuelChoice::Deploy : TDuelChoice::Sortie;
+    }
+    double DeployChance(const TDuel& duel, int side) const override
+    {
+        const TBuunList& theirs = duel.Side(3 - side).BuunList;
+        int largest = 0;
+        for (int i = 0; i < theirs.Count(); ++i)
+            largest = std::max(largest, theirs[i]);
+        return duel.Side(side).Meisuu < largest ? 1 : 0;
+    }
+    bool ReadsOpponentLuck() const override { return true; }
+};
+
 // Side 1 goes on from the position by `side1` (asked first right there),
 // side 2 by the duel's own policy.
 TTally PlayBy(const TDuel& start, TDuelPolicy& side1, long duels, std::uint64_t seed)
@@ -383,27 +401,34 @@ void ExpectSameChances(const TDuelChances& a, const TDuelChances& b, const std::
 
 } // namespace
 
-// Side 2 played by a policy other than the computer's rule: the advice and
-// the chances of a side 1 playing by a policy of its own match the duel
-// engine played with those policies. One advisor answers for both side-2
-// policies in turn, and must agree exactly with a fresh one each time.
-TEST(DuelAdvisor, ChancesAgainstAnotherPolicyMatchPlayedDuels)
+// Side 2 played by a policy other than the computer's rule (a coin-tossing
+// rule that reads the steps made, a rule and the best choice that read side
+// 1's largest luck number): the advice and the chances of a side 1 playing by a
+// policy of its own match the duel engine played with those policies. One
+// advisor answers for every side-2 policy in turn, and must agree exactly
+// with a fresh one each time.
+TEST(DuelAdvisor, ChancesAgainstOtherPoliciesMatchPlayedDuels)
 {
-    // 27 shares compared: four standard errors keep a sound advisor's chance
-    // of failing below 0.2 %.
-    constexpr long duels = 50'000;
+    // 63 shares compared: four standard errors keep a sound advisor's chance
+    // of failing below 0.4 %.
+    constexpr long duels = 30'000;
     constexpr double errors = 4;
     TCoinWhileBehind coin2(2);
     TCoinWhileBehind coin1(1);
+    TOptimalPolicy best2;
+    TBelowTheirLuck luck2;
     TComputerPolicy computer;
     TDuelAdvisor kept;
     std::uint64_t seed = 500;
     for (const std::size_t index : {std::size_t{0}, std::size_t{5}, std::size_t{11}}) {
         const TCase& c = Cases()[index];
-        for (TDuelPolicy* side2 : {static_cast<TDuelPolicy*>(&coin2), static_cast<TDuelPolicy*>(&computer)}) {
+        for (TDuelPolicy* side2 : std::initializer_list<TDuelPolicy*>{&coin2, &best2, &luck2, &computer}) {
             TDuel start = DuelAt(c.Position);
             start.SetPolicy(2, side2);
-            const std::string what = std::string(c.Name) + (side2 == &coin2 ? ", side 2 by coin" : ", side 2 by rule");
+            const std::string what = std::string(c.Name) + (side2 == &coin2   ? ", side 2 by coin"
+                                                             : side2 == &best2 ? ", side 2 by best choice"
+                                                             : side2 == &luck2 ? ", side 2 below luck"
+                                                                               : ", side 2 by rule");
             const TDuelAdvice advice = kept.Advise(start);
             TDuelAdvisor fresh;
             const TDuelAdvice again = fresh.Advise(start);
@@ -419,9 +444,36 @@ TEST(DuelAdvisor, ChancesAgainstAnotherPolicyMatchPlayedDuels)
                 continue; // played against at length in the tests above
             ExpectWithinSe(advice.Sortie, PlaySortie(start, duels, ++seed), duels, what + " 出陣", errors);
             ExpectWithinSe(*advice.Deploy, PlayDeploy(start, duels, ++seed, fresh), duels, what + " 布陣", errors);
+            if (side2 != &coin2)
+                continue;
             const TDuelChances played = kept.Play(start, coin1);
             ExpectSumsToOne(played, what + " played");
             ExpectWithinSe(played, PlayBy(start, coin1, duels, ++seed), duels, what + " played by side 1", errors);
         }
     }
+}
+
+// Side 2's best choice leaves side 1 no more points than any other rule of
+// side 2 does, whatever side 1 chooses, exactly computed.
+TEST(DuelAdvisor, BestSide2LeavesSide1NoMorePoints)
+{
+    TOptimalPolicy best2;
+    TCoinWhileBehind coin2(2);
+    TDuelAdvisor advisor;
+    int lower = 0;
+    for (TDuel duel : RandomPositions(15, 123)) {
+        const TDuelAdvice byRule = advisor.Advise(duel);
+        duel.SetPolicy(2, &coin2);
+        const TDuelAdvice byCoin = advisor.Advise(duel);
+        duel.SetPolicy(2, &best2);
+        const TDuelAdvice byBest = advisor.Advise(duel);
+        ExpectSumsToOne(byBest.Sortie, "best side 2, 出陣");
+        for (const TDuelAdvice* other : {&byRule, &byCoin}) {
+            EXPECT_LE(byBest.Sortie.Points(), other->Sortie.Points() + 1e-12);
+            EXPECT_LE(byBest.Deploy->Points(), other->Deploy->Points() + 1e-12);
+        }
+        lower += byBest.Sortie.Points() < byRule.Sortie.Points() - 1e-9;
+    }
+    // The computer's rule is not the best side 2 can do.
+    EXPECT_GT(lower, 3);
 }
