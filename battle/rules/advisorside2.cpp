@@ -19,6 +19,10 @@ bool TSide2Best::DeployIsBest(const TDuel& duel)
         return false;
     Ruler2 = s2.General.Kunshu;
     Steps = &StepTable();
+    if (Kept.size() >= MaxKept || SumTotals.size() >= MaxKept) {
+        Kept.clear();
+        SumTotals.clear();
+    }
     const std::size_t k = Index(std::clamp(s1.Meisuu, 0, 9), MaxLuck(MaskOf(s1.BuunList)));
     const TChoices& here = At(s2.Deployed, Cell(MaskOf(s2.BuunList), troops, s2.CardSum % Sums));
     return here.Deploy[k] < Stop(std::clamp(s2.Meisuu, 0, 9))[k] - TieMargin;
@@ -68,6 +72,15 @@ const TSide2Best::TChoices& TSide2Best::At(int steps, int cell)
         }
         const TNumberDist dist = Steps->Dist(o.Dist);
         const int capacity = Capacity(o.Troops, steps + 1);
+        if (const double q = EvenNumberCard(dist); q > 0 && capacity > 0) {
+            // Each number 1-9 equally likely: every other card sum alike, so
+            // the sum over all ten less this one's own.
+            const TByOpponent& all = SumOverCardSums(steps + 1, o.Mask, capacity);
+            const TByOpponent& own = At(steps + 1, Cell(o.Mask, capacity, CellSum(cell))).Best;
+            for (std::size_t k = 0; k < choices.Deploy.size(); ++k)
+                choices.Deploy[k] += o.Chance * q * (all[k] - own[k]);
+            continue;
+        }
         for (int n = 1; n <= 9; ++n) {
             const double q = dist[static_cast<std::size_t>(n)];
             if (q == 0)
@@ -81,9 +94,19 @@ const TSide2Best::TChoices& TSide2Best::At(int steps, int cell)
     const TByOpponent& stop = Stop(CardValue(CellMask(cell), CellSum(cell)));
     for (std::size_t k = 0; k < choices.Best.size(); ++k)
         choices.Best[k] = std::min(stop[k], choices.Deploy[k]);
-    if (Kept.size() >= MaxKept)
-        Kept.clear();
     return Kept.emplace(key, choices).first->second;
+}
+
+const TSide2Best::TByOpponent& TSide2Best::SumOverCardSums(int steps, TMask mask, int troops)
+{
+    const auto state = static_cast<std::uint64_t>(Ruler2) * (MaxDeploy + 1) + static_cast<std::uint64_t>(steps);
+    const std::uint64_t key = state * Groups + static_cast<std::uint64_t>(Group(mask, troops));
+    if (const auto it = SumTotals.find(key); it != SumTotals.end())
+        return it->second;
+    TByOpponent all{};
+    for (int sum = 0; sum < Sums; ++sum)
+        AddTimes100(all.data(), At(steps, Cell(mask, troops, sum)).Best.data(), 1.0);
+    return SumTotals.emplace(key, all).first->second;
 }
 
 } // namespace advisordetail

@@ -26,14 +26,18 @@ private:
 
     // Side 2 at `steps` steps made, its state in `cell`.
     const TChoices& At(int steps, int cell);
+    // The best choices summed over the ten card sums of a luck set and troops.
+    const TByOpponent& SumOverCardSums(int steps, TMask mask, int troops);
     static const TByOpponent& Stop(int value);
     static const TByOpponent& Ikkiuchi(int luck2);
 
     TStepTable* Steps = nullptr;
     bool Ruler2 = false;
-    // Kept across duels, as the same states come back often.
+    // Kept across duels, as the same states come back often; emptied only
+    // between two questions, so that what a search holds stays in place.
     static constexpr std::size_t MaxKept = 1 << 14;
     std::unordered_map<std::uint64_t, TChoices> Kept;
+    std::unordered_map<std::uint64_t, TByOpponent> SumTotals;
 };
 
 } // namespace advisordetail
