@@ -93,6 +93,7 @@ void TFrmBtl::StartBattle(int kokka1, int kokka2, Army& army1, Army& army2)
     StartPending = true;
     const bool autoBattle = kokka1 != Game->PlayerKokka;
     Battle.Start(kokka1, kokka2, army1, army2, autoBattle);
+    Battle.SetDuelPolicies(Duel);
     // Between computers nothing is shown and nothing waits.
     Duel.SetDisplay(autoBattle ? nullptr : this);
     Duel.SetPlayerSide1(!autoBattle);

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "battle/rules/duel.h"
+#include "battle/rules/duelposition.h"
 
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 // The chances of one choice, from side 1's view.
 struct TDuelChances {
@@ -26,31 +25,13 @@ struct TDuelAdvice {
     bool DeployIsBest = false;
 };
 
-// Advice for the duel as it stands, while side 1 may choose.
+// Advice for the duel as it stands, while side 1 may choose, against the
+// policy that plays the duel's side 2.
 TDuelAdvice AdviseDuel(const TDuel& duel);
-
-// A duel position as the board shows it to side 1, for people who study the
-// game: own luck numbers, number cards, troops and steps; the opponent's
-// luck numbers and troops (he has not deployed yet); both generals.
-struct TDuelPosition {
-    std::vector<int> OwnLuck;
-    std::vector<int> OwnCards;
-    int OwnTroops = 0;
-    int OwnSteps = 0;
-    TDuelGeneral Own;
-    std::vector<int> OppLuck;
-    int OppTroops = 0;
-    TDuelGeneral Opp;
-};
-
-// Empty when the position can occur on the board, else what is wrong.
-std::string PositionError(const TDuelPosition& position);
-// The duel standing at a valid position.
-TDuel DuelAt(const TDuelPosition& position);
 
 // Keeps what it has worked out about one duel, so that asking again later
 // in the same duel (side 2 unchanged, side 1 further on) costs next to
-// nothing.
+// nothing. Side 2 is always played by the duel's side-2 policy.
 class TDuelAdvisor {
 public:
     TDuelAdvisor();
@@ -59,6 +40,9 @@ public:
     TDuelAdvisor& operator=(const TDuelAdvisor&) = delete;
 
     TDuelAdvice Advise(const TDuel& duel);
+    // The chances when side 1 goes on by `side1` from here, asked first at
+    // this very position.
+    TDuelChances Play(const TDuel& duel, const TDuelPolicy& side1);
     // The chances when side 1 deploys exactly while its value is below
     // `fate` (0: stops now; 10: deploys as long as it can).
     TDuelChances StopAtFate(const TDuel& duel, int fate);

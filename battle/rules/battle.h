@@ -27,6 +27,21 @@ public:
     // fought (of `nations`, those numbered Kokka1 and Kokka2); the result row.
     TBattleResult Finish(const TNations& nations);
 
+    // Who decides 布陣 or 出陣 for a side that no player plays: the computer's
+    // rule unless set (null sets it back). Kept from battle to battle; the
+    // battle does not own its policies.
+    void SetPolicy(int side, TDuelPolicy* policy)
+    {
+        (side == 1 ? Policy1 : Policy2) = policy ? policy : &ComputerRule();
+    }
+    TDuelPolicy& Policy(int side) const { return side == 1 ? *Policy1 : *Policy2; }
+    // Gives a duel of this battle the sides' policies.
+    void SetDuelPolicies(TDuel& duel) const
+    {
+        duel.SetPolicy(1, Policy1);
+        duel.SetPolicy(2, Policy2);
+    }
+
     bool AutoBattle = false;
     int Kokka1 = 0;
     int Kokka2 = 0;
@@ -39,6 +54,10 @@ public:
     int Point2 = 0;
     int DuelIndex = 0;
     int DuelCount = 0;
+
+private:
+    TDuelPolicy* Policy1 = &ComputerRule();
+    TDuelPolicy* Policy2 = &ComputerRule();
 };
 
 // The end of a battle on two nations, in the order the rules fix: side 1's

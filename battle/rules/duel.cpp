@@ -1,7 +1,6 @@
 #include "battle/rules/duel.h"
 
 #include "battle/rules/cardkind.h"
-#include "battle/rules/computer.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -30,6 +29,11 @@ void ResetSide(TDuelSide& side, const TDuelGeneral& general)
 int DrawHeiryoku(const TDuelGeneral& general) { return general.Kunshu ? Random(3) + 2 : Random(2) + 2; }
 
 } // namespace
+
+void TDuel::SetPolicy(int side, TDuelPolicy* policy)
+{
+    (side == 1 ? Policy1 : Policy2) = policy ? policy : &ComputerRule();
+}
 
 void TDuel::Setup(const TDuelGeneral& general1, const TDuelGeneral& general2)
 {
@@ -123,7 +127,7 @@ void TDuel::DeploySide1Auto()
     bool more = true;
     while (Side1CanDeploy() && more) {
         DeployStep(1);
-        more = WantMoreCards(Side1.Meisuu, 0, Side1.General.Shouki, Side1.General.Kunshu, true);
+        more = Policy1->Choose(*this, 1) == TDuelChoice::Deploy;
     }
 }
 
@@ -135,7 +139,7 @@ TDuelOutcome TDuel::Sortie()
     bool more = true;
     while (Side2.Deployed < MaxDeploy && Side2.Heiryoku > 0 && !AnyIkkiuchi() && !AnyWin() && more) {
         DeployStep(2);
-        more = WantMoreCards(Side2.Meisuu, Side1.Meisuu, Side2.General.Shouki, Side2.General.Kunshu, false);
+        more = Policy2->Choose(*this, 2) == TDuelChoice::Deploy;
     }
     if (!AnyWin()) {
         if (Side1.Meisuu >= Side2.Meisuu)

@@ -3,6 +3,7 @@
 #include "battle/rules/buun.h"
 #include "battle/rules/duelgeneral.h"
 #include "battle/rules/dueldisplay.h"
+#include "battle/rules/computerpolicy.h"
 
 #include <array>
 
@@ -38,12 +39,16 @@ struct TDuelOutcome {
 };
 
 // The rules of one duel. Side 1 deploys first: the player through his
-// buttons, or a computer through DeploySide1Auto; Sortie then lets side 2
-// (always a computer) deploy and decides. Every random draw comes from the
-// game's generator in the order the rules make them.
+// buttons, or its policy through DeploySide1Auto; Sortie then lets side 2
+// deploy by its policy and decides. Every random draw comes from the game's
+// generator in the order the rules make them.
 class TDuel {
 public:
     void SetDisplay(TDuelDisplay* display) { Display = display ? display : &TDuelDisplay::Null(); }
+    // Who decides for a side that deploys on its own; null: the computer's
+    // rule. The duel does not own its policies.
+    void SetPolicy(int side, TDuelPolicy* policy);
+    TDuelPolicy& Policy(int side) const { return side == 1 ? *Policy1 : *Policy2; }
     // Side 1 is the player's: his 一騎討 hides only his own card images and
     // his 天子奉戴 empties only his own value.
     void SetPlayerSide1(bool player) { PlayerSide1 = player; }
@@ -54,9 +59,10 @@ public:
     void DeployStep(int side);
     // Side 1 may make another step.
     bool Side1CanDeploy() const;
-    // A computer side 1: steps while WantMoreCards answers yes.
+    // A side 1 that no player plays: steps while its policy answers 布陣.
     void DeploySide1Auto();
-    // 出陣: side 2 deploys, the duel is decided, the codes are drawn.
+    // 出陣: side 2 deploys by its policy, the duel is decided, the codes are
+    // drawn.
     TDuelOutcome Sortie();
 
     void CalcMeisuu(int side);
@@ -71,6 +77,8 @@ private:
     TDuelSide Side1;
     TDuelSide Side2;
     TDuelDisplay* Display = &TDuelDisplay::Null();
+    TDuelPolicy* Policy1 = &ComputerRule();
+    TDuelPolicy* Policy2 = &ComputerRule();
     bool PlayerSide1 = false;
 };
 

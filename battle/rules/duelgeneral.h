@@ -10,4 +10,6 @@ struct TDuelGeneral {
     TDuelGeneral() = default;
     TDuelGeneral(int shouki, bool kunshu) : Shouki(shouki), Kunshu(kunshu) {}
     explicit TDuelGeneral(const TCard& card) : Shouki(card.Shouki), Kunshu(card.Kunshu) {}
+
+    bool operator==(const TDuelGeneral&) const = default;
 };

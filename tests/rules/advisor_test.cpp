@@ -1,4 +1,5 @@
 #include "battle/rules/advisor.h"
+#include "battle/rules/optimalpolicy.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -40,18 +41,24 @@ struct TTally {
     }
 };
 
-// Every share within three standard errors of its exact chance; a chance of
-// exactly 0 or 1 must be met exactly.
-void ExpectWithin3Se(const TDuelChances& exact, const TTally& tally, long duels, const std::string& what)
+// Every share within `errors` standard errors of its exact chance; a chance
+// of exactly 0 or 1 must be met exactly.
+void ExpectWithinSe(const TDuelChances& exact, const TTally& tally, long duels, const std::string& what,
+                    double errors)
 {
     const auto check = [&](double p, long count, const char* name) {
         const double share = static_cast<double>(count) / static_cast<double>(duels);
         const double se = std::sqrt(p * (1 - p) / static_cast<double>(duels));
-        EXPECT_LE(std::abs(share - p), 3 * se) << what << ' ' << name << ": exact " << p << ", played " << share;
+        EXPECT_LE(std::abs(share - p), errors * se) << what << ' ' << name << ": exact " << p << ", played " << share;
     };
     check(exact.Win, tally.Won, "win");
     check(exact.Draw, tally.Drawn, "draw");
     check(exact.Loss, tally.Lost, "loss");
+}
+
+void ExpectWithin3Se(const TDuelChances& exact, const TTally& tally, long duels, const std::string& what)
+{
+    ExpectWithinSe(exact, tally, duels, what, 3);
 }
 
 void ExpectSumsToOne(const TDuelChances& c, const std::string& what)
@@ -322,4 +329,151 @@ TEST(DuelPosition, BoardValueComesFromTheCards)
     EXPECT_EQ(duel.Side(1).Meisuu, 8);
     EXPECT_EQ(duel.Side(1).CardSum, 11);
     EXPECT_EQ(duel.Side(2).Heiryoku, 3);
+}
+
+namespace {
+
+// A side that deploys for its first `Sure` steps, and after them, while
+// behind, on a coin toss from the game's generator. It reads the steps made
+// and both values, unlike the computer's rule.
+class TCoinWhileBehind final : public TDuelPolicy {
+public:
+    explicit TCoinWhileBehind(int sure) : Sure(sure) {}
+    TDuelChoice Choose(const TDuel& duel, int side) override
+    {
+        const double p = DeployChance(duel, side);
+        const bool deploy = p == 1 || (p > 0 && Random(2) == 0);
+        return deploy ? TDuelChoice::Deploy : TDuelChoice::Sortie;
+    }
+    double DeployChance(const TDuel& duel, int side) const override
+    {
+        const TDuelSide& own = duel.Side(side);
+        if (own.Deployed < Sure)
+            return 1;
+        return own.Meisuu < duel.Side(3 - side).Meisuu ? 0.5 : 0;
+    }
+
+private:
+    int Sure;
+};
+
+// Side 2 deploys while its value is below side 1's largest luck number.
+class TBelowTheirLuck final : public TDuelPolicy {
+public:
+    TDuelChoice Choose(const TDuel& duel, int side) override
+    {
+        return DeployChance(duel, side) > 0 ? TDuelChoice::Deploy : TDuelChoice::Sortie;
+    }
+    double DeployChance(const TDuel& duel, int side) const override
+    {
+        const TBuunList& theirs = duel.Side(3 - side).BuunList;
+        int largest = 0;
+        for (int i = 0; i < theirs.Count(); ++i)
+            largest = std::max(largest, theirs[i]);
+        return duel.Side(side).Meisuu < largest ? 1 : 0;
+    }
+    bool ReadsOpponentLuck() const override { return true; }
+};
+
+// Side 1 goes on from the position by `side1` (asked first right there),
+// side 2 by the duel's own policy.
+TTally PlayBy(const TDuel& start, TDuelPolicy& side1, long duels, std::uint64_t seed)
+{
+    TSeededDraws draws(seed);
+    TRandomRedirect redirect(draws);
+    TTally tally;
+    for (long i = 0; i < duels; ++i) {
+        TDuel duel = start;
+        duel.SetPolicy(1, &side1);
+        if (side1.Choose(duel, 1) == TDuelChoice::Deploy)
+            duel.DeploySide1Auto();
+        tally.Add(duel.Sortie());
+    }
+    return tally;
+}
+
+void ExpectSameChances(const TDuelChances& a, const TDuelChances& b, const std::string& what)
+{
+    EXPECT_EQ(a.Win, b.Win) << what;
+    EXPECT_EQ(a.Draw, b.Draw) << what;
+    EXPECT_EQ(a.Loss, b.Loss) << what;
+}
+
+} // namespace
+
+// Side 2 played by a policy other than the computer's rule (a coin-tossing
+// rule that reads the steps made, a rule and the best choice that read side
+// 1's largest luck number): the advice and the chances of a side 1 playing by a
+// policy of its own match the duel engine played with those policies. One
+// advisor answers for every side-2 policy in turn, and must agree exactly
+// with a fresh one each time.
+TEST(DuelAdvisor, ChancesAgainstOtherPoliciesMatchPlayedDuels)
+{
+    // 63 shares compared: four standard errors keep a sound advisor's chance
+    // of failing below 0.4 %.
+    constexpr long duels = 30'000;
+    constexpr double errors = 4;
+    TCoinWhileBehind coin2(2);
+    TCoinWhileBehind coin1(1);
+    TOptimalPolicy best2;
+    TBelowTheirLuck luck2;
+    TComputerPolicy computer;
+    TDuelAdvisor kept;
+    std::uint64_t seed = 500;
+    for (const std::size_t index : {std::size_t{0}, std::size_t{5}, std::size_t{11}}) {
+        const TCase& c = Cases()[index];
+        for (TDuelPolicy* side2 : std::initializer_list<TDuelPolicy*>{&coin2, &best2, &luck2, &computer}) {
+            TDuel start = DuelAt(c.Position);
+            start.SetPolicy(2, side2);
+            const std::string what = std::string(c.Name) + (side2 == &coin2   ? ", side 2 by coin"
+                                                             : side2 == &best2 ? ", side 2 by best choice"
+                                                             : side2 == &luck2 ? ", side 2 below luck"
+                                                                               : ", side 2 by rule");
+            const TDuelAdvice advice = kept.Advise(start);
+            TDuelAdvisor fresh;
+            const TDuelAdvice again = fresh.Advise(start);
+            ExpectSameChances(advice.Sortie, again.Sortie, what + " 出陣");
+            ASSERT_TRUE(advice.Deploy && again.Deploy) << what;
+            ExpectSameChances(*advice.Deploy, *again.Deploy, what + " 布陣");
+            // Played by the best choice, side 1 gets exactly the better plan.
+            TOptimalPolicy optimal;
+            EXPECT_NEAR(kept.Play(start, optimal).Points(), std::max(advice.Sortie.Points(), advice.Deploy->Points()),
+                        1e-12)
+                << what;
+            if (side2 == &computer)
+                continue; // played against at length in the tests above
+            ExpectWithinSe(advice.Sortie, PlaySortie(start, duels, ++seed), duels, what + " 出陣", errors);
+            ExpectWithinSe(*advice.Deploy, PlayDeploy(start, duels, ++seed, fresh), duels, what + " 布陣", errors);
+            if (side2 != &coin2)
+                continue;
+            const TDuelChances played = kept.Play(start, coin1);
+            ExpectSumsToOne(played, what + " played");
+            ExpectWithinSe(played, PlayBy(start, coin1, duels, ++seed), duels, what + " played by side 1", errors);
+        }
+    }
+}
+
+// Side 2's best choice leaves side 1 no more points than any other rule of
+// side 2 does, whatever side 1 chooses, exactly computed.
+TEST(DuelAdvisor, BestSide2LeavesSide1NoMorePoints)
+{
+    TOptimalPolicy best2;
+    TCoinWhileBehind coin2(2);
+    TDuelAdvisor advisor;
+    int lower = 0;
+    for (TDuel duel : RandomPositions(15, 123)) {
+        const TDuelAdvice byRule = advisor.Advise(duel);
+        duel.SetPolicy(2, &coin2);
+        const TDuelAdvice byCoin = advisor.Advise(duel);
+        duel.SetPolicy(2, &best2);
+        const TDuelAdvice byBest = advisor.Advise(duel);
+        ExpectSumsToOne(byBest.Sortie, "best side 2, 出陣");
+        for (const TDuelAdvice* other : {&byRule, &byCoin}) {
+            EXPECT_LE(byBest.Sortie.Points(), other->Sortie.Points() + 1e-12);
+            EXPECT_LE(byBest.Deploy->Points(), other->Deploy->Points() + 1e-12);
+        }
+        lower += byBest.Sortie.Points() < byRule.Sortie.Points() - 1e-9;
+    }
+    // The computer's rule is not the best side 2 can do.
+    EXPECT_GT(lower, 3);
 }

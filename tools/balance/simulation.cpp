@@ -1,7 +1,7 @@
 #include "tools/balance/simulation.h"
 
-#include "battle/rules/advisor.h"
 #include "battle/rules/duel.h"
+#include "battle/rules/optimalpolicy.h"
 #include "campaign/rules/roster.h"
 #include "platform/random.h"
 
@@ -58,20 +58,12 @@ std::uint64_t PairSeed(std::uint64_t seed, const TMatchup& matchup)
     return SplitMix64(SplitMix64(seed) ^ key);
 }
 
-namespace {
-
-TDuelOutcome FightOptimalDuel(const TMatchup& matchup, TDuelAdvisor& advisor)
+std::unique_ptr<TDuelPolicy> MakePolicy(TPolicy policy)
 {
-    TDuel duel;
-    duel.SetPlayerSide1(true);
-    duel.Setup(matchup.Side1, matchup.Side2);
-    duel.DeployStep(1);
-    while (duel.Side1CanDeploy() && advisor.Advise(duel).DeployIsBest)
-        duel.DeployStep(1);
-    return duel.Sortie();
+    if (policy == TPolicy::Optimal)
+        return std::make_unique<TOptimalPolicy>();
+    return std::make_unique<TComputerPolicy>();
 }
-
-} // namespace
 
 TPairResult RunPair(const TMatchup& matchup, std::int64_t duels, std::uint64_t seed, TPolicy policy)
 {
@@ -79,10 +71,14 @@ TPairResult RunPair(const TMatchup& matchup, std::int64_t duels, std::uint64_t s
     result.Matchup = matchup;
     result.Duels = duels;
     Rng().Seed(PairSeed(seed, matchup));
-    TDuelAdvisor advisor;
+    // Side 1 always makes its first step, then asks its policy after each.
+    const std::unique_ptr<TDuelPolicy> side1 = MakePolicy(policy);
     for (std::int64_t i = 0; i < duels; ++i) {
-        const TDuelOutcome outcome = policy == TPolicy::Optimal ? FightOptimalDuel(matchup, advisor)
-                                                                : FightComputerDuel(matchup.Side1, matchup.Side2);
+        TDuel duel;
+        duel.SetPolicy(1, side1.get());
+        duel.Setup(matchup.Side1, matchup.Side2);
+        duel.DeploySide1Auto();
+        const TDuelOutcome outcome = duel.Sortie();
         result.Won += outcome.Code1 == CodeWon;
         result.Lost += outcome.Code2 == CodeWon;
         result.Drawn += outcome.Drawn();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "battle/rules/duelgeneral.h"
+#include "battle/rules/duelpolicy.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 constexpr int MinShouki = 1;
@@ -15,6 +17,9 @@ enum class TMatchupGroup { Levels, RulerSide1, RulerSide2 };
 // in a war between computers, or as the duel advisor finds best, as a
 // player who followed it would.
 enum class TPolicy { Computer, Optimal };
+
+// The duel policy that plays side 1 by `policy`.
+std::unique_ptr<TDuelPolicy> MakePolicy(TPolicy policy);
 
 struct TMatchup {
     TMatchupGroup Group = TMatchupGroup::Levels;
@@ -61,8 +66,8 @@ std::vector<TMatchup> BalanceMatchups();
 std::uint64_t PairSeed(std::uint64_t seed, const TMatchup& matchup);
 
 // Plays `duels` duels of one pair: side 2 always by the computer's rule,
-// side 1 by `policy`. With the optimal policy side 1's first card is drawn
-// for it, as for a player.
+// side 1 by `policy`. Side 1's first card is always drawn for it, as for a
+// player.
 TPairResult RunPair(const TMatchup& matchup, std::int64_t duels, std::uint64_t seed,
                     TPolicy policy = TPolicy::Computer);
 
