@@ -7,6 +7,7 @@
 
 #include "platform/appfolder.h"
 #include "platform/safefile.h"
+#include "presentation/midilength.h"
 #include "presentation/renderedpiece.h"
 
 #include <QCryptographicHash>
@@ -669,7 +670,7 @@ void TFluidSynthPlayer::StartCopyWorker()
     const QString keptFile = CopyFile(FileName);
     CopyReading = !keptFile.isEmpty() && ExaminePath(keptFile) == FileKind::Regular;
     CopyWorker = std::thread([this, file = FileName, key = CopyWorkerFor, keptFile, reading = CopyReading,
-                              fluid = Fluid, soundFont = SoundFontPath()] {
+                              fluid = Fluid, soundFont = SoundFontPath(), rate = SampleRate()] {
         const auto deliver = [this, key](std::shared_ptr<const TRenderedPiece> piece, bool fromFile) {
             QMetaObject::invokeMethod(
                 this, [this, piece, key, fromFile] { CopyArrived(piece, key, fromFile); }, Qt::QueuedConnection);
@@ -681,8 +682,9 @@ void TFluidSynthPlayer::StartCopyWorker()
         }
         const QByteArray fileKey = CopyFileKey(*fluid, soundFont, *midi);
         std::shared_ptr<const TRenderedPiece> piece;
-        if (reading)
-            piece = TRenderedPiece::Load(keptFile, fileKey, CancelCopy);
+        const std::optional<double> seconds = MidiSeconds(*midi);
+        if (reading && seconds)
+            piece = TRenderedPiece::Load(keptFile, fileKey, rate, *seconds, CancelCopy);
         deliver(piece, true);
         if (piece)
             return;

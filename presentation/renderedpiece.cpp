@@ -330,8 +330,18 @@ bool TRenderedPiece::Save(const QString& path, const QByteArray& key, const std:
     return file.commit();
 }
 
-std::unique_ptr<TRenderedPiece> TRenderedPiece::Load(const QString& path, const QByteArray& key,
-                                                     const std::atomic<bool>& cancel)
+std::int64_t TRenderedPiece::MaxPassFrames(double pieceSeconds, int rate)
+{
+    // The piece, its ring after the end (cut off after MaxTailSeconds) and
+    // the rewind; a second more for the blocks either ends in.
+    constexpr double MaxTailSeconds = 30;
+    if (!(pieceSeconds >= 0) || pieceSeconds > 24 * 3600.0)
+        return 0;
+    return std::int64_t((pieceSeconds + MaxTailSeconds + 1) * rate);
+}
+
+std::unique_ptr<TRenderedPiece> TRenderedPiece::Load(const QString& path, const QByteArray& key, int rate,
+                                                     double pieceSeconds, const std::atomic<bool>& cancel)
 {
     QFile file;
     if (!OpenRegularFile(path, file))
@@ -342,10 +352,10 @@ std::unique_ptr<TRenderedPiece> TRenderedPiece::Load(const QString& path, const 
     const QByteArray digest = KeyDigest(key);
     if (std::memcmp(header.Magic, Magic, sizeof Magic) != 0 || header.Version != FormatVersion
         || header.HeaderBytes != sizeof header || std::memcmp(header.Key, digest.constData(), sizeof header.Key) != 0
-        || header.Rate < 8000 || header.Rate > 192000 || (header.Flags & ~SharesTailFlag) != 0)
+        || header.Rate != std::uint32_t(rate) || (header.Flags & ~SharesTailFlag) != 0)
         return nullptr;
     // Every bound is checked against the file's real size before a sample is read.
-    const std::int64_t maxFrames = std::int64_t(header.Rate) * 3600;
+    const std::int64_t maxFrames = MaxPassFrames(pieceSeconds, rate);
     const bool sharesTail = header.Flags & SharesTailFlag;
     if (header.FirstFrames < 0 || header.FirstFrames > maxFrames || header.LaterFrames < 0
         || header.LaterFrames > maxFrames || header.LaterEnd < 0 || header.LaterEnd > header.LaterFrames

@@ -55,8 +55,13 @@ public:
     // file), or read back: null unless the file is whole, carries that key
     // and its samples match their checksum.
     bool Save(const QString& path, const QByteArray& key, const std::atomic<bool>& cancel) const;
-    static std::unique_ptr<TRenderedPiece> Load(const QString& path, const QByteArray& key,
-                                                const std::atomic<bool>& cancel);
+    // A file is read only when its header fits what the piece can be: the
+    // synthesiser's rate, passes no longer than the piece and its longest
+    // ring, and a size that is the file's own.
+    static std::unique_ptr<TRenderedPiece> Load(const QString& path, const QByteArray& key, int rate,
+                                                double pieceSeconds, const std::atomic<bool>& cancel);
+    // The most frames a pass of a piece that long renders into at that rate.
+    static std::int64_t MaxPassFrames(double pieceSeconds, int rate);
 
 private:
     TRenderedPiece() = default;

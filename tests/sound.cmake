@@ -48,3 +48,15 @@ target_compile_definitions(test_music_copy_file PRIVATE
   KORVANTIS_MUSIC_COPY_PLAYER="$<TARGET_FILE:music_copy_player>")
 set_property(TEST test_music_copy_file APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1500000")
 set_tests_properties(test_music_copy_file PROPERTIES TIMEOUT 1800)
+
+# Hostile headers of the kept copy, read by a second run of the helper.
+add_executable(test_music_copy_header sound/test_music_copy_header.cpp sound/shortpiece.cpp)
+target_link_libraries(test_music_copy_header PRIVATE korvantis_test_support)
+add_dependencies(test_music_copy_header music_copy_player)
+target_compile_definitions(test_music_copy_header PRIVATE
+  KORVANTIS_MUSIC_COPY_PLAYER="$<TARGET_FILE:music_copy_player>")
+add_test(NAME test_music_copy_header COMMAND test_music_copy_header)
+set_tests_properties(test_music_copy_header PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+  TIMEOUT 300)
+

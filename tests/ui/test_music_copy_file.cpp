@@ -141,7 +141,7 @@ private slots:
         render.start(QStringLiteral(KORVANTIS_MUSIC_COPY_PLAYER), {copies.path(), MainMid(), QStringLiteral("render")});
         QVERIFY(render.waitForFinished(1200000));
         QCOMPARE(render.exitCode(), 0);
-        QCOMPARE(render.readAllStandardOutput().trimmed(), QByteArray("renderings 1"));
+        QVERIFY(render.readAllStandardOutput().startsWith("renderings 1 "));
         QVERIFY(QFileInfo(file).size() > 0);
         const QByteArray kept = FileBytes(file);
 
