@@ -132,8 +132,11 @@ std::unique_ptr<TPulseOutput> TPulseOutput::Start(int rate, RenderFunction rende
     output->Render = std::move(render);
     if (!output->Connect(rate))
         return nullptr;
-    output->Raiser = std::thread(
-        [thread = output->RenderThread.load()] { RaiseThreadPriority(thread, RenderPriority, RenderNiceLevel); });
+    // Off the caller's thread, and never waited for: the system bus may be
+    // slow to answer, and neither the music nor the game's end waits for it.
+    std::thread([thread = output->RenderThread.load()] {
+        RaiseThreadPriority(thread, RenderPriority, RenderNiceLevel);
+    }).detach();
     return output;
 }
 
@@ -190,8 +193,6 @@ bool TPulseOutput::Connect(int rate)
 
 TPulseOutput::~TPulseOutput()
 {
-    if (Raiser.joinable())
-        Raiser.join();
     const PulseApi& pa = *Pulse();
     // The thread goes first, so that no callback runs while the rest goes.
     if (Loop)

@@ -51,7 +51,6 @@ private:
     pa_context* Context = nullptr;
     pa_stream* Stream = nullptr;
     // The client library's thread, which renders; raised to real-time
-    // priority by Raiser, off the caller's thread.
+    // priority off the caller's thread.
     std::atomic<int> RenderThread{0};
-    std::thread Raiser;
 };

@@ -4,6 +4,7 @@
 
 #include <QLibrary>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <sched.h>
 #include <sys/resource.h>
@@ -19,14 +20,16 @@ struct DBusMessage;
 struct alignas(void*) DBusError {
     char Opaque[64]; // the library's own is 32 bytes
 };
-constexpr int SystemBus = 1;
+// Each request to the bus, the greeting included, waits this long at most:
+// a bus that does not answer at once will not grant anything in time.
+constexpr int RequestTimeoutMs = 500;
 constexpr int TypeInvalid = 0;
 constexpr int TypeInt32 = 'i';
 constexpr int TypeUint32 = 'u';
 constexpr int TypeUint64 = 't';
 
 struct DBus {
-    DBusConnection* (*bus_get_private)(int, DBusError*);
+    DBusConnection* (*connection_open_private)(const char*, DBusError*);
     void (*connection_set_exit_on_disconnect)(DBusConnection*, unsigned);
     void (*connection_close)(DBusConnection*);
     void (*connection_unref)(DBusConnection*);
@@ -46,7 +49,7 @@ const DBus* LoadDBus()
     if (!library.load())
         return nullptr;
     bool ok = true;
-    ok &= ResolveFunction(library, "dbus_bus_get_private", api.bus_get_private);
+    ok &= ResolveFunction(library, "dbus_connection_open_private", api.connection_open_private);
     ok &= ResolveFunction(library, "dbus_connection_set_exit_on_disconnect", api.connection_set_exit_on_disconnect);
     ok &= ResolveFunction(library, "dbus_connection_close", api.connection_close);
     ok &= ResolveFunction(library, "dbus_connection_unref", api.connection_unref);
@@ -59,34 +62,57 @@ const DBus* LoadDBus()
     return ok ? &api : nullptr;
 }
 
+// A bus that once left a request unanswered is not asked again.
+std::atomic<bool> BusSilent{false};
+
+// Sends a call and waits a short while for its answer; false without one.
+bool Call(const DBus& dbus, DBusConnection* bus, DBusMessage* call)
+{
+    DBusError error;
+    dbus.error_init(&error);
+    DBusMessage* reply = dbus.connection_send_with_reply_and_block(bus, call, RequestTimeoutMs, &error);
+    dbus.error_free(&error);
+    if (!reply)
+        return false;
+    dbus.message_unref(reply);
+    return true;
+}
+
 // Calls one of RealtimeKit's methods for a thread; true when it granted it.
+// The bus library's own way in greets the bus with no time limit, so the
+// connection is opened plainly and greeted here, within the same limit.
 bool AskRealtimeKit(const char* method, int threadId, int valueType, const void* value)
 {
     static const DBus* const dbus = LoadDBus();
-    if (!dbus)
+    if (!dbus || BusSilent)
         return false;
+    const QByteArray named = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    const QByteArray address = named.isEmpty() ? QByteArray("unix:path=/var/run/dbus/system_bus_socket") : named;
     DBusError error;
     dbus->error_init(&error);
-    DBusConnection* bus = dbus->bus_get_private(SystemBus, &error);
-    bool done = false;
-    if (bus) {
-        // Otherwise the library ends the process when the bus goes away.
-        dbus->connection_set_exit_on_disconnect(bus, 0);
-        if (DBusMessage* call = dbus->message_new_method_call("org.freedesktop.RealtimeKit1", "/org/freedesktop/RealtimeKit1",
-                                                              "org.freedesktop.RealtimeKit1", method)) {
-            const std::uint64_t thread = std::uint64_t(threadId);
-            if (dbus->message_append_args(call, TypeUint64, &thread, valueType, value, TypeInvalid)) {
-                if (DBusMessage* reply = dbus->connection_send_with_reply_and_block(bus, call, 1000, &error)) {
-                    done = true;
-                    dbus->message_unref(reply);
-                }
-            }
-            dbus->message_unref(call);
-        }
-        dbus->connection_close(bus);
-        dbus->connection_unref(bus);
-    }
+    DBusConnection* bus = dbus->connection_open_private(address.constData(), &error);
     dbus->error_free(&error);
+    if (!bus)
+        return false;
+    // Otherwise the library ends the process when the bus goes away.
+    dbus->connection_set_exit_on_disconnect(bus, 0);
+    bool done = false;
+    DBusMessage* hello
+        = dbus->message_new_method_call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello");
+    const bool greeted = hello && Call(*dbus, bus, hello);
+    if (hello)
+        dbus->message_unref(hello);
+    if (!greeted)
+        BusSilent = true;
+    else if (DBusMessage* call = dbus->message_new_method_call("org.freedesktop.RealtimeKit1", "/org/freedesktop/RealtimeKit1",
+                                                                 "org.freedesktop.RealtimeKit1", method)) {
+        const std::uint64_t thread = std::uint64_t(threadId);
+        done = dbus->message_append_args(call, TypeUint64, &thread, valueType, value, TypeInvalid)
+               && Call(*dbus, bus, call);
+        dbus->message_unref(call);
+    }
+    dbus->connection_close(bus);
+    dbus->connection_unref(bus);
     return done;
 }
 

@@ -4,8 +4,9 @@
 // get: round-robin real-time scheduling, directly where the process may
 // (as root, or up to its RLIMIT_RTPRIO), else through RealtimeKit on the
 // system bus. Where no real-time priority is granted, a raised nice level,
-// again directly or through RealtimeKit. Waits for the bus at most a second
-// per request; where nothing is granted the thread keeps its priority.
+// again directly or through RealtimeKit. Waits for the bus at most half a
+// second a request, and never again once it left one unanswered; where
+// nothing is granted the thread keeps its priority.
 enum class ThreadPriority { Unchanged, Raised, Realtime };
 ThreadPriority RaiseThreadPriority(int threadId, int realtimePriority, int niceLevel);
 

@@ -60,3 +60,16 @@ set_tests_properties(test_music_copy_header PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
   TIMEOUT 300)
 
+# Quitting with the music on while the system bus accepts and never answers.
+add_executable(quit_during_music sound/quit_during_music.cpp ${KORVANTIS_RESOURCE_OBJECTS})
+target_link_libraries(quit_during_music PRIVATE korvantis_test_support)
+add_executable(test_quit_silent_bus sound/test_quit_silent_bus.cpp)
+target_link_libraries(test_quit_silent_bus PRIVATE korvantis_sound_support Qt6::Test)
+add_dependencies(test_quit_silent_bus quit_during_music)
+target_compile_definitions(test_quit_silent_bus PRIVATE
+  KORVANTIS_QUIT_DURING_MUSIC="$<TARGET_FILE:quit_during_music>")
+add_test(NAME test_quit_silent_bus COMMAND test_quit_silent_bus)
+set_tests_properties(test_quit_silent_bus PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+  RUN_SERIAL TRUE
+  TIMEOUT 300)
