@@ -53,9 +53,6 @@ bool ResolveAll(QLibrary& library, Api& api)
     ok &= ResolveFunction(library, "fluid_synth_write_float", api.synth_write_float);
     ok &= ResolveFunction(library, "new_fluid_audio_driver2", api.new_audio_driver2);
     ok &= ResolveFunction(library, "delete_fluid_audio_driver", api.delete_audio_driver);
-    ok &= ResolveFunction(library, "new_fluid_file_renderer", api.new_file_renderer);
-    ok &= ResolveFunction(library, "delete_fluid_file_renderer", api.delete_file_renderer);
-    ok &= ResolveFunction(library, "fluid_file_renderer_process_block", api.file_renderer_process_block);
     ok &= ResolveFunction(library, "new_fluid_player", api.new_player);
     ok &= ResolveFunction(library, "delete_fluid_player", api.delete_player);
     ok &= ResolveFunction(library, "fluid_player_add", api.player_add);

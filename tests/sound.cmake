@@ -34,20 +34,19 @@ set_tests_properties(test_music_preparation PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
   TIMEOUT 300)
 
-# Renders the piece's two passes several times over: minutes of CPU, many
-# more on a loaded machine, so QtTest's five minutes a function are too few.
-set_property(TEST test_music_loop APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1500000")
-set_tests_properties(test_music_loop PROPERTIES TIMEOUT 1800)
+# The loop plays a short piece of its own.
+target_sources(test_music_loop PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/sound/shortpiece.cpp)
+target_include_directories(test_music_loop PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/sound)
 
 # The copy kept between runs: one run of the helper renders and keeps it,
 # another plays from it.
 add_executable(music_copy_player helpers/music_copy_player.cpp)
 target_link_libraries(music_copy_player PRIVATE korvantis_ui)
 add_dependencies(test_music_copy_file music_copy_player)
+target_sources(test_music_copy_file PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/sound/shortpiece.cpp)
+target_include_directories(test_music_copy_file PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/sound)
 target_compile_definitions(test_music_copy_file PRIVATE
   KORVANTIS_MUSIC_COPY_PLAYER="$<TARGET_FILE:music_copy_player>")
-set_property(TEST test_music_copy_file APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1500000")
-set_tests_properties(test_music_copy_file PROPERTIES TIMEOUT 1800)
 
 # Hostile headers of the kept copy, read by a second run of the helper.
 add_executable(test_music_copy_header sound/test_music_copy_header.cpp sound/shortpiece.cpp)

@@ -1,7 +1,7 @@
-// Starts the game, begins a campaign (which starts the music), waits a
-// moment and chooses ﾌｧｲﾙ → 終了, as a player would; prints "quitting" just
-// before, so that the test can time the rest. The sound server and the
-// system bus are the ones its environment names.
+// Starts the game and begins a campaign, which starts the music; prints
+// "playing", waits for a line on its input, and chooses ﾌｧｲﾙ → 終了 as a
+// player would, so that the test can look at the music and then time the
+// end. The sound server and the system bus are the ones its environment names.
 //
 //   quit_during_music
 
@@ -34,8 +34,11 @@ int main(int argc, char** argv)
     auto* exit = Form1->findChild<QAction*>(QStringLiteral("Exit1"));
     if (!exit)
         return 7;
-    std::printf("quitting\n");
+    std::printf("playing\n");
     std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        return 8;
     QTimer::singleShot(0, exit, &QAction::trigger);
     return app.exec();
 }

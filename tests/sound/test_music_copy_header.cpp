@@ -19,10 +19,10 @@
 
 namespace {
 
-// The header's fields: magic, version, header size, key, rate, flags, then
-// the frame counts and ends of the passes, and the checksum.
-constexpr int RateAt = 48, FirstFramesAt = 56, FirstEndAt = 64, LaterFramesAt = 72, LaterEndAt = 80;
-constexpr int HeaderBytes = 96;
+// The header's fields: magic, version, header size, key, rate, flags, the
+// frames in all and the frame at which the pass ends, and the checksum.
+constexpr int RateAt = 48, FramesAt = 56, EndAt = 64;
+constexpr int HeaderBytes = 80;
 constexpr qint64 FrameBytes = 4;
 // A short piece's player, its synthesiser and soundfont, and its copy
 // need far less; a header believed would need hundreds of megabytes.
@@ -31,8 +31,8 @@ constexpr long MaxPeakKilobytes = 250 * 1024;
 void Put32(QByteArray& bytes, int at, quint32 value) { std::memcpy(bytes.data() + at, &value, sizeof value); }
 void Put64(QByteArray& bytes, int at, qint64 value) { std::memcpy(bytes.data() + at, &value, sizeof value); }
 
-// A header claiming `frames` frames a pass at `rate`, on a sparse file of
-// the size that header implies.
+// A header claiming `frames` frames at `rate`, on a sparse file of the size
+// that header implies.
 struct Claim {
     quint32 Rate;
     qint64 Frames;
@@ -79,11 +79,17 @@ private slots:
         QTest::newRow("cut in the samples") << Damage([](QByteArray b) { return b.left(b.size() / 2); }) << none;
         QTest::newRow("a frame more than it says") << Damage([](QByteArray b) { return b + QByteArray(4, 0); }) << none;
         QTest::newRow("frames overflowing the size") << Damage([](QByteArray b) {
-            Put64(b, LaterFramesAt, qint64(1) << 61);
+            Put64(b, FramesAt, qint64(1) << 61);
             return b;
         }) << none;
         QTest::newRow("negative frames") << Damage([](QByteArray b) {
-            Put64(b, FirstFramesAt, -64);
+            Put64(b, FramesAt, -64);
+            return b;
+        }) << none;
+        QTest::newRow("end five seconds past the piece's") << Damage([](QByteArray b) {
+            qint64 end;
+            std::memcpy(&end, b.constData() + EndAt, sizeof end);
+            Put64(b, EndAt, end + 5 * 44100);
             return b;
         }) << none;
         QTest::newRow("another rate, same size") << Damage([](QByteArray b) {
@@ -103,11 +109,9 @@ private slots:
         if (claim.Rate) {
             bytes = Valid.left(HeaderBytes);
             Put32(bytes, RateAt, claim.Rate);
-            for (const int at : {FirstFramesAt, LaterFramesAt})
-                Put64(bytes, at, claim.Frames);
-            for (const int at : {FirstEndAt, LaterEndAt})
-                Put64(bytes, at, claim.Frames / 2);
-            size = HeaderBytes + 2 * claim.Frames * FrameBytes;
+            Put64(bytes, FramesAt, claim.Frames);
+            Put64(bytes, EndAt, claim.Frames / 2);
+            size = HeaderBytes + claim.Frames * FrameBytes;
         }
         QFile file(CopyFile());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
