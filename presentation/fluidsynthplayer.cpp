@@ -16,7 +16,8 @@
 #include <string>
 
 #ifdef __linux__
-#include <sched.h>
+#include "presentation/pulseoutput_linux.h"
+
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -222,6 +223,12 @@ bool TFluidSynthPlayer::StartOutput()
         return true;
     const double rate = SampleRate();
     const PlayerOverrides& only = Overrides();
+#ifdef __linux__
+    // The game's own stream where a sound server runs: FluidSynth's woke the
+    // game six times as often.
+    if (only.Driver.empty() && (Pulse = TPulseOutput::Start(int(rate), [this](float* s, int n) { Render(s, n); })))
+        return true;
+#endif
     for (const OutputDriver& driver : AudioDrivers) {
         if (!only.Driver.empty() && only.Driver != driver.Name)
             continue;
@@ -248,14 +255,7 @@ int TFluidSynthPlayer::OnDriverBuffer(void* data, int frames, int, float*[], int
 {
     auto* player = static_cast<TFluidSynthPlayer*>(data);
 #ifdef __linux__
-    // Real-time priority where the process may take it itself (root, or a
-    // user's RLIMIT_RTPRIO), below the sound server's own threads.
-    thread_local const bool raised = [] {
-        sched_param priority{};
-        priority.sched_priority = 20;
-        return sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &priority) == 0;
-    }();
-    Q_UNUSED(raised);
+    TPulseOutput::RaiseThisThread();
 #endif
     float* const samples = player->DriverFrames.data();
     const int step = int(player->DriverFrames.size() / 2);
@@ -276,6 +276,9 @@ int TFluidSynthPlayer::OnDriverBuffer(void* data, int frames, int, float*[], int
 
 void TFluidSynthPlayer::StopOutput()
 {
+#ifdef __linux__
+    Pulse.reset();
+#endif
     if (Driver) {
         Fluid->delete_audio_driver(Driver);
         Driver = nullptr;
@@ -326,7 +329,16 @@ bool TFluidSynthPlayer::Play()
     }
     Paused = false;
     Playing = true;
+    Flush(); // the silence the server holds would delay the music
     return true;
+}
+
+void TFluidSynthPlayer::Flush()
+{
+#ifdef __linux__
+    if (Pulse)
+        Pulse->Flush();
+#endif
 }
 
 // The synthesiser's pass: from the start, or again once it has ended. In
@@ -356,6 +368,7 @@ void TFluidSynthPlayer::Stop()
     Paused = true;
     Fluid->player_stop(Player);
     Fluid->synth_all_sounds_off(Synth, -1);
+    Flush(); // what the server holds would play on for a fifth of a second
     ++Generation;
     Playing = false;
     if (wasPlaying)
