@@ -85,17 +85,13 @@ int main(int argc, char* argv[])
         const std::clock_t start = std::clock();
         QFile midiFile(midi);
         midiFile.open(QIODevice::ReadOnly);
-        const auto piece = TRenderedPiece::Render(*fluid, TFluidSynthPlayer::SoundFontPath(), midiFile.readAll(),
-                                                  TFluidSynthPlayer::RewindDelayFrames, cancel);
+        const auto piece
+            = TRenderedPiece::Render(*fluid, TFluidSynthPlayer::SoundFontPath(), midiFile.readAll(), cancel);
         const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
         if (piece)
-            std::printf("copy: %.1f s of sound (end at %.3f s), %.1f MB, %.2f s of CPU to render; the first pass "
-                        "(end at %.3f s) keeps %.3f s of its own and %s\n",
+            std::printf("copy: %.1f s of sound (end at %.3f s), %.1f MB, %.2f s of CPU to render\n",
                         double(piece->Frames()) / piece->SampleRate(), double(piece->EndFrame()) / piece->SampleRate(),
-                        double(piece->Bytes()) / 1e6, cpu,
-                        double(piece->EndFrame(TRenderedPiece::Pass::First)) / piece->SampleRate(),
-                        double(piece->FirstPassOwnFrames()) / piece->SampleRate(),
-                        piece->FirstPassSharesTail() ? "shares the rest" : "shares nothing");
+                        double(piece->Frames()) * 4 / 1e6, cpu);
         else
             std::printf("copy: not rendered\n");
     }
@@ -170,7 +166,7 @@ int main(int argc, char* argv[])
         }
         for (const Way way : {Live, Rendered, Kept})
             for (const bool later : {false, true})
-                std::printf("%s median, %s, %s pass: %.2f %% of a core, %.1f wake-ups/s (goal <= 2 %%, <= 60/s)\n",
+                std::printf("%s median, %s, %s pass: %.2f %% of a core, %.1f wake-ups/s (goal <= 0.5 %%, <= 60/s)\n",
                             qPrintable(server.Name()), wayNames[way], later ? "later" : "first",
                             Median(cpu[{way, later}]), Median(wakeUps[{way, later}]));
         std::fflush(stdout);

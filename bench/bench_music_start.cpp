@@ -9,9 +9,9 @@
 // recording, so the recorder's own delay (a few ms) counts against the game.
 // Then the music recorded for a while (the dropouts: run it beside a load
 // to see them), and, while the music plays and the game waits, the
-// process's CPU and wake-ups per second, in all and per thread: synthesised,
-// in a first run once the copy rendered meanwhile has taken over, and from a
-// copy kept by an earlier run; on PulseAudio also through FluidSynth's ALSA
+// process's CPU and wake-ups per second, in all and per thread: synthesised
+// (the first pass of a first run) and from the copy (every later pass, and
+// the whole of a later run); on PulseAudio also through FluidSynth's ALSA
 // output, as on a system without a sound server.
 // The recorder asks for 20 ms, as a low-latency client would; on PipeWire
 // that sets the period at which the servers must serve every stream. A
@@ -23,7 +23,6 @@
 #include "platform/appfolder.h"
 #include "presentation/fluidsynthplayer.h"
 #include "presentation/imgfrm.h"
-#include "presentation/pulseoutput_linux.h"
 #include "privatesoundserver.h"
 #include "recordinganalysis.h"
 
@@ -272,31 +271,27 @@ int main(int argc, char* argv[])
 
         // The battle waits for the player while the music plays: synthesised
         // (no copy is rendered meanwhile, which would take a core for a few
-        // seconds); in a first run, once the copy rendered meanwhile has
-        // taken over the first pass; then from the copy an earlier run kept.
+        // seconds), then from the copy an earlier run kept.
         // On PulseAudio also as where no server runs: through FluidSynth's
         // ALSA output, here reaching the server by ALSA's PulseAudio plugin.
-        enum class Music { Synthesised, RenderedThisRun, Kept };
+        enum class Music { Synthesised, Kept };
         for (const bool alsa : {false, true}) {
             if (alsa && kind != PrivateSoundServer::Kind::PulseAudio)
                 continue;
             TFluidSynthPlayer::UseLibraryOutput(alsa ? "alsa" : "", alsa ? "pulse" : "");
-            for (const Music music : {Music::Synthesised, Music::RenderedThisRun, Music::Kept}) {
+            for (const Music music : {Music::Synthesised, Music::Kept}) {
                 const bool withCopy = music != Music::Synthesised;
                 const QString folder = music == Music::Kept ? kept : firstRunFolder();
                 TFluidSynthPlayer::SetRepeatCopies(withCopy);
                 TFluidSynthPlayer::SetCopyFolder(folder);
                 const QString name = server.Name() + (alsa ? QStringLiteral(" through ALSA") : QString())
-                                     + (music == Music::Kept              ? QStringLiteral(", kept copy")
-                                        : music == Music::RenderedThisRun ? QStringLiteral(", copy rendered in this run")
-                                                                          : QStringLiteral(", synthesised"));
+                                     + (music == Music::Kept ? QStringLiteral(", kept copy") : QStringLiteral(", synthesised"));
                 CreateGameWindows();
                 Form1->show();
                 ProcessEventsFor(1500);
                 const std::size_t playMark = Mark(server);
                 imgfrm->PlayMusic(QStringLiteral("main.mid"), true);
                 if (recordSeconds > 0) {
-                    const int ranDry = TPulseOutput::Underflows();
                     // The window waits; only the recorder is read meanwhile.
                     QElapsedTimer recording;
                     recording.start();
@@ -317,23 +312,9 @@ int main(int argc, char* argv[])
                                 qPrintable(name), double(end - onset) / PrivateSoundServer::RecordRate, gaps.Count,
                                 onset < end ? 100.0 * double(gaps.SilentFrames) / double(end - onset) : 100.0, load[0],
                                 lengths.isEmpty() ? "" : "; gaps of ms: ", qPrintable(lengths.join(u' ')));
-                    // A gap the game's stream did not cause is the server's own.
-                    std::printf("%s: the server ran out of the game's music %d times\n", qPrintable(name),
-                                TPulseOutput::Underflows() - ranDry);
                     std::fflush(stdout);
                 } else
                     ProcessEventsFor(2000);
-                if (music == Music::RenderedThisRun) {
-                    // Kept once rendered; the first pass moves onto it at once.
-                    QElapsedTimer waited;
-                    waited.start();
-                    while (!QFileInfo::exists(TFluidSynthPlayer::CopyFile(QStringLiteral("main.mid")))
-                           && waited.elapsed() < 300000)
-                        ProcessEventsFor(200);
-                    std::printf("%s: the copy was ready by %.1f s after the music started\n", qPrintable(name),
-                                double(waited.elapsed()) / 1000 + (recordSeconds > 0 ? recordSeconds + 1 : 2));
-                    ProcessEventsFor(1000);
-                }
                 server.HoldRecording(true);
                 MeasureQuiet(name, quietSeconds);
                 server.HoldRecording(false);

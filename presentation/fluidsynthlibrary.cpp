@@ -53,9 +53,6 @@ bool ResolveAll(QLibrary& library, Api& api)
     ok &= ResolveFunction(library, "fluid_synth_write_float", api.synth_write_float);
     ok &= ResolveFunction(library, "new_fluid_audio_driver2", api.new_audio_driver2);
     ok &= ResolveFunction(library, "delete_fluid_audio_driver", api.delete_audio_driver);
-    ok &= ResolveFunction(library, "new_fluid_file_renderer", api.new_file_renderer);
-    ok &= ResolveFunction(library, "delete_fluid_file_renderer", api.delete_file_renderer);
-    ok &= ResolveFunction(library, "fluid_file_renderer_process_block", api.file_renderer_process_block);
     ok &= ResolveFunction(library, "new_fluid_player", api.new_player);
     ok &= ResolveFunction(library, "delete_fluid_player", api.delete_player);
     ok &= ResolveFunction(library, "fluid_player_add", api.player_add);
@@ -114,30 +111,15 @@ void ConfigureSynth(const Api& api, settings_t* settings)
 
 QByteArray DescribeSynth(const Api& api, settings_t* settings)
 {
-    static const char* const Numbers[] = {
-        "synth.sample-rate",    "synth.gain",          "synth.reverb.room-size", "synth.reverb.damp",
-        "synth.reverb.width",   "synth.reverb.level",  "synth.chorus.level",     "synth.chorus.speed",
-        "synth.chorus.depth",   "synth.overflow.age",  "synth.overflow.important", "synth.overflow.percussion",
-        "synth.overflow.released", "synth.overflow.sustained", "synth.overflow.volume",
-    };
-    static const char* const Integers[] = {
-        "synth.cpu-cores",     "synth.polyphony",     "synth.midi-channels", "synth.audio-channels",
-        "synth.audio-groups",  "synth.effects-channels", "synth.effects-groups", "synth.reverb.active",
-        "synth.chorus.active", "synth.chorus.nr",     "synth.min-note-length", "synth.device-id",
-        "synth.lock-memory",   "synth.dynamic-sample-loading", "player.reset-synth",
-    };
-    QByteArray text = QByteArray("fluidsynth ") + api.version_str() + '\n';
-    for (const char* name : Numbers) {
-        double value = 0;
-        const bool known = api.settings_getnum(settings, name, &value) == Ok;
-        text += QByteArray(name) + ' ' + (known ? QByteArray::number(value, 'g', 17) : QByteArray("-")) + '\n';
-    }
-    for (const char* name : Integers) {
-        int value = 0;
-        const bool known = api.settings_getint(settings, name, &value) == Ok;
-        text += QByteArray(name) + ' ' + (known ? QByteArray::number(value) : QByteArray("-")) + '\n';
-    }
-    return text;
+    // The game sets these; the rest are the library's defaults, which only
+    // another version of it changes.
+    double rate = 0, gain = 0;
+    int cores = 0;
+    api.settings_getnum(settings, "synth.sample-rate", &rate);
+    api.settings_getnum(settings, "synth.gain", &gain);
+    api.settings_getint(settings, "synth.cpu-cores", &cores);
+    return QByteArray("fluidsynth ") + api.version_str() + " rate " + QByteArray::number(rate, 'g', 17) + " gain "
+           + QByteArray::number(gain, 'g', 17) + " cpu-cores " + QByteArray::number(cores) + '\n';
 }
 
 const Api* Library()

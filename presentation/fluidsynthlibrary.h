@@ -11,7 +11,6 @@ namespace fluid {
 struct settings_t;
 struct synth_t;
 struct audio_driver_t;
-struct file_renderer_t;
 struct player_t;
 
 // Values fixed by the library's interface.
@@ -49,9 +48,6 @@ struct Api {
 
     audio_driver_t* (*new_audio_driver2)(settings_t*, AudioFunction, void* data);
     void (*delete_audio_driver)(audio_driver_t*);
-    file_renderer_t* (*new_file_renderer)(synth_t*);
-    void (*delete_file_renderer)(file_renderer_t*);
-    int (*file_renderer_process_block)(file_renderer_t*);
 
     player_t* (*new_player)(synth_t*);
     void (*delete_player)(player_t*);

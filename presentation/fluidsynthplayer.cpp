@@ -1,12 +1,8 @@
 #include "presentation/fluidsynthplayer.h"
 
-#ifdef __linux__
-#include "presentation/pulseoutput_linux.h"
-#include "presentation/realtimepriority_linux.h"
-#endif
-
 #include "platform/appfolder.h"
 #include "platform/safefile.h"
+#include "presentation/midilength.h"
 #include "presentation/renderedpiece.h"
 
 #include <QCryptographicHash>
@@ -14,29 +10,32 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
 
+#ifdef __linux__
+#include "presentation/pulseoutput_linux.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
-// FluidSynth's own outputs, where the game's PulseAudio output cannot play,
-// and their buffers. FluidSynth's default period of 64 frames would make a
-// buffer of under 2 ms, which desktop sound servers cannot keep fed; about
-// 100 ms plays without dropouts while the game animates.
+// FluidSynth's outputs and their buffers. Its default period of 64 frames
+// would make a buffer of under 2 ms, which desktop sound servers cannot keep
+// fed; about 100 ms plays without dropouts while the game animates. The
+// pulse driver serves PulseAudio and PipeWire alike and takes its whole
+// buffer as one period; ALSA's is periods × period. JACK is left out: its
+// server sets the buffer, and its client may try to start a server.
 struct OutputDriver {
     const char* Name;
     int PeriodMs;
     int Periods;
 };
-
-// Drivers that fail quickly and quietly without a sound card. The pulse
-// driver serves PulseAudio and PipeWire alike, and takes its whole buffer as
-// one period; ALSA's is periods × period, and its thread wakes about twice a
-// period, so its periods are long. JACK is left out: its server sets the
-// buffer, and its client may try to start a server.
 #ifdef _WIN32
 const OutputDriver AudioDrivers[] = {{"wasapi", 25, 4}, {"dsound", 25, 4}};
 #elif defined(__APPLE__)
@@ -45,41 +44,22 @@ const OutputDriver AudioDrivers[] = {{"coreaudio", 25, 4}};
 const OutputDriver AudioDrivers[] = {{"pulseaudio", 100, 1}, {"alsa", 50, 3}};
 #endif
 
+// A play waits this long for a kept copy being read, rather than start the
+// synthesiser for what is about to be ready.
+std::atomic<int> KeptCopyWaitMs{150};
+
 std::atomic<bool> RepeatCopies{true};
 
-// The copy waits this long after the first pass starts, leaving the start
-// of the music to the live synthesiser alone.
-constexpr auto CopyStartDelay = std::chrono::seconds(2);
-
-std::atomic<int> CopyWaitMs{150};
-
-std::atomic<bool> CopyRenderingYields{true};
-
-struct LibraryOutputChoice {
-    std::string Driver;
-    std::string Device;
+struct PlayerOverrides {
+    std::string Driver, Device;
+    bool CopyFolderSet = false;
+    QString CopyFolder;
 };
 
-LibraryOutputChoice& LibraryOutputOverride()
+PlayerOverrides& Overrides()
 {
-    static LibraryOutputChoice choice;
-    return choice;
-}
-
-constexpr int FirstPass = 1;
-constexpr int LaterPass = 2;
-
-TRenderedPiece::Pass PassOf(int pass) { return pass == FirstPass ? TRenderedPiece::Pass::First : TRenderedPiece::Pass::Later; }
-
-struct CopyFolderSetting {
-    bool Set = false;
-    QString Folder;
-};
-
-CopyFolderSetting& CopyFolderOverride()
-{
-    static CopyFolderSetting setting;
-    return setting;
+    static PlayerOverrides settings;
+    return settings;
 }
 
 // Everything that shapes the rendered sound: a copy made from anything else
@@ -90,8 +70,6 @@ QByteArray CopyFileKey(const fluid::Api& fluid, const QString& soundFont, const 
     const QFileInfo font(soundFont);
     key += "soundfont " + font.absoluteFilePath().toUtf8() + ' ' + QByteArray::number(font.size()) + ' '
            + QByteArray::number(font.lastModified().toMSecsSinceEpoch()) + '\n';
-    key += "rewind " + QByteArray::number(TFluidSynthPlayer::RewindDelayFrames) + " gain "
-           + QByteArray::number(TRenderedPiece::ReferenceGain) + '\n';
     if (fluid::settings_t* settings = fluid.new_settings()) {
         fluid::ConfigureSynth(fluid, settings);
         fluid.settings_setnum(settings, "synth.gain", TRenderedPiece::ReferenceGain);
@@ -101,9 +79,15 @@ QByteArray CopyFileKey(const fluid::Api& fluid, const QString& soundFont, const 
     return key;
 }
 
+QString FileKey(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    return QStringLiteral("%1|%2|%3").arg(file.absoluteFilePath()).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+}
+
 } // namespace
 
-TFluidSynthPlayer::TFluidSynthPlayer(const QString& renderFile) : RenderFile(renderFile)
+TFluidSynthPlayer::TFluidSynthPlayer()
 {
     // The library brings OpenMP, whose idle workers would otherwise spin
     // for a while after every parallel step. Read once, when it is loaded;
@@ -151,9 +135,8 @@ QString TFluidSynthPlayer::SoundFontPath()
 
 void TFluidSynthPlayer::Prepare()
 {
-    if (Prepared || Preparer.joinable())
-        return;
-    Preparer = std::thread([this] { SynthReady = LoadSynth(); });
+    if (!Prepared && !Preparer.joinable())
+        Preparer = std::thread([this] { SynthReady = LoadSynth(); });
 }
 
 bool TFluidSynthPlayer::FinishPreparing()
@@ -166,79 +149,102 @@ bool TFluidSynthPlayer::FinishPreparing()
     return SynthReady;
 }
 
-// Runs on the worker thread of Prepare, or else on the caller's; touches
-// nothing but the library and the synthesiser it creates.
+// Loads the library, creates the synthesiser and reads the soundfont; false
+// when any of them is missing. Runs on Prepare's worker or else the caller's
+// thread, and touches nothing but what it creates.
 bool TFluidSynthPlayer::LoadSynth()
 {
     const QString soundFont = SoundFontPath();
-    if (soundFont.isEmpty())
-        return false;
-    Fluid = fluid::Library();
-    if (!Fluid)
-        return false;
-    Settings = Fluid->new_settings();
-    if (!Settings)
+    Fluid = soundFont.isEmpty() ? nullptr : fluid::Library();
+    if (!Fluid || !(Settings = Fluid->new_settings()))
         return false;
     fluid::ConfigureSynth(*Fluid, Settings);
-    if (!RenderFile.isEmpty()) {
-        Fluid->settings_setstr(Settings, "audio.file.name", RenderFile.toLocal8Bit().constData());
-        Fluid->settings_setstr(Settings, "audio.file.type", "wav");
-    }
     Synth = Fluid->new_synth(Settings);
     return Synth && Fluid->synth_sfload(Synth, soundFont.toLocal8Bit().constData(), 1) != fluid::Failed;
 }
 
-// A reset leaves state behind (effect units, voice order), so a piece played
-// again would not sound as it did the first time. A new synthesiser does.
-// The old one goes after the soundfont is loaded again, so its samples are
-// shared rather than read anew.
-bool TFluidSynthPlayer::RenewSynth()
+bool TFluidSynthPlayer::Open(const QString& fileName)
 {
-    fluid::synth_t* synth = Fluid->new_synth(Settings);
-    if (!synth)
+    Close();
+    const QFileInfo file(fileName);
+    if (!file.isFile() || file.size() > MaxMusicFileBytes || !FinishPreparing())
         return false;
-    if (Fluid->synth_sfload(synth, SoundFontPath().toLocal8Bit().constData(), 1) == fluid::Failed) {
-        Fluid->delete_synth(synth);
+    if (SynthUsed) {
+        // A reset leaves state behind (effect units, voice order): a new
+        // synthesiser plays the piece as it sounded the first time, and as
+        // its copy does. Made before the old one goes, it shares its samples.
+        fluid::synth_t* synth = Fluid->new_synth(Settings);
+        if (!synth || Fluid->synth_sfload(synth, SoundFontPath().toLocal8Bit().constData(), 1) == fluid::Failed) {
+            if (synth)
+                Fluid->delete_synth(synth);
+            return false;
+        }
+        Fluid->delete_synth(Synth);
+        Synth = synth;
+    }
+    SynthUsed = true;
+    Fluid->synth_set_gain(Synth, float(Gain));
+    FileName = fileName;
+    LiveFrames = 0;
+    if (CopyFor != FileKey(fileName)) {
+        StopCopyWorker();
+        Copy.reset();
+        CopyFor = FileKey(fileName);
+    }
+    // FluidSynth wants its output created after the player and deleted first.
+    if (!StartPlayer() || !StartOutput()) {
+        Close();
         return false;
     }
-    Fluid->delete_synth(Synth);
-    Synth = synth;
+    StartCopyWorker();
+    return true;
+}
+
+bool TFluidSynthPlayer::StartPlayer()
+{
+    if (fluid::player_t* old = Player.exchange(nullptr)) {
+        Fluid->player_stop(old);
+        Fluid->delete_player(old);
+    }
+    fluid::player_t* player = Fluid->new_player(Synth);
+    if (!player || Fluid->player_add(player, FileName.toLocal8Bit().constData()) != fluid::Ok) {
+        if (player)
+            Fluid->delete_player(player);
+        return false;
+    }
+    Fluid->player_set_tick_callback(player, &TFluidSynthPlayer::OnTick, this);
+    Player = player;
     return true;
 }
 
 bool TFluidSynthPlayer::StartOutput()
 {
-    if (!RenderFile.isEmpty()) {
-        Renderer = Fluid->new_file_renderer(Synth);
-        return Renderer != nullptr;
-    }
     if (PulledOutput)
         return true;
     const double rate = SampleRate();
-    const LibraryOutputChoice& only = LibraryOutputOverride();
+    const PlayerOverrides& only = Overrides();
 #ifdef __linux__
-    // Rendered on the client library's thread, in the server's large steps.
-    if (only.Driver.empty())
-        Pulse = TPulseOutput::Start(int(rate), [this](float* samples, int frames) { Render(samples, frames); });
-    if (Pulse)
+    // The game's own stream where a sound server runs: FluidSynth's woke the
+    // game six times as often.
+    if (only.Driver.empty() && (Pulse = TPulseOutput::Start(int(rate), [this](float* s, int n) { Render(s, n); })))
         return true;
 #endif
     for (const OutputDriver& driver : AudioDrivers) {
         if (!only.Driver.empty() && only.Driver != driver.Name)
             continue;
-        if (!only.Device.empty()) {
-            const std::string setting = std::string("audio.") + driver.Name + ".device";
-            Fluid->settings_setstr(Settings, setting.c_str(), only.Device.c_str());
-        }
+        if (!only.Device.empty())
+            Fluid->settings_setstr(Settings, (std::string("audio.") + driver.Name + ".device").c_str(), only.Device.c_str());
         const int period = int(std::lround(rate * driver.PeriodMs / 1000));
         Fluid->settings_setstr(Settings, "audio.driver", driver.Name);
         Fluid->settings_setint(Settings, "audio.period-size", period);
         Fluid->settings_setint(Settings, "audio.periods", std::max(driver.Periods, 2));
-        // The driver takes its buffers from Render, as the game's own output
-        // does, so that the copy can play through it too.
+        // FluidSynth would ask RealtimeKit on the system bus itself, on the
+        // driver's thread with no time limit, and its deletion waits for
+        // that thread: a bus that never answers would hold the game's end.
+        Fluid->settings_setint(Settings, "audio.realtime-prio", 0);
         DriverFrames.assign(std::size_t(std::max(period, 1024)) * 2, 0.0f);
-        Driver = Fluid->new_audio_driver2(Settings, &TFluidSynthPlayer::OnDriverBuffer, this);
-        if (Driver)
+        // The driver takes its buffers from Render, so that the copy plays through it too.
+        if ((Driver = Fluid->new_audio_driver2(Settings, &TFluidSynthPlayer::OnDriverBuffer, this)))
             return true;
     }
     return false;
@@ -248,6 +254,9 @@ bool TFluidSynthPlayer::StartOutput()
 int TFluidSynthPlayer::OnDriverBuffer(void* data, int frames, int, float*[], int outputs, float* out[])
 {
     auto* player = static_cast<TFluidSynthPlayer*>(data);
+#ifdef __linux__
+    TPulseOutput::RaiseThisThread();
+#endif
     float* const samples = player->DriverFrames.data();
     const int step = int(player->DriverFrames.size() / 2);
     for (int done = 0; done < frames; done += step) {
@@ -270,97 +279,19 @@ void TFluidSynthPlayer::StopOutput()
 #ifdef __linux__
     Pulse.reset();
 #endif
-    // No thread renders now: the copy may be let go.
-    CopyInUse = nullptr;
-    JoinCandidate = nullptr;
-    JoinSeen = nullptr;
     if (Driver) {
         Fluid->delete_audio_driver(Driver);
         Driver = nullptr;
     }
-    if (Renderer) {
-        Fluid->delete_file_renderer(Renderer);
-        Renderer = nullptr;
-    }
-}
-
-bool TFluidSynthPlayer::Open(const QString& fileName)
-{
-    Close();
-    const QFileInfo file(fileName);
-    if (!file.isFile() || file.size() > MaxMusicFileBytes)
-        return false;
-    FileName = fileName;
-    // Another piece, or this one changed: its copy is of no more use.
-    if (CopyFor != CopyKey()) {
-        Copy.reset();
-        CopyFor.clear();
-    }
-    if (CopyWorkerFor != CopyKey())
-        StopCopyWorker(true);
-    if (!FinishPreparing())
-        return false;
-    if (SynthUsed && !RenewSynth())
-        return false;
-    SynthUsed = true;
-    Fluid->synth_set_gain(Synth, float(Gain));
-    FileName = fileName;
-    LiveStarted = false;
-    LiveRewound = false;
-    LiveFrames = 0;
-    // FluidSynth wants its output created after the player and deleted first.
-    if (!StartPlayer() || !StartOutput()) {
-        Close();
-        return false;
-    }
-    StartCopyWorker();
-    return true;
 }
 
 void TFluidSynthPlayer::SetGain(double gain)
 {
     Gain = gain;
-    CopyGain = float(gain);
+    CopyScale = float(gain / TRenderedPiece::ReferenceGain);
     // Before the synthesiser exists (or while the worker creates it), Open applies it.
     if (Prepared && Synth)
         Fluid->synth_set_gain(Synth, float(Gain));
-}
-
-bool TFluidSynthPlayer::StartPlayer()
-{
-    DeletePlayer();
-    fluid::player_t* player = Fluid->new_player(Synth);
-    if (!player)
-        return false;
-    if (Fluid->player_add(player, FileName.toLocal8Bit().constData()) != fluid::Ok) {
-        Fluid->delete_player(player);
-        return false;
-    }
-    Fluid->player_set_tick_callback(player, &TFluidSynthPlayer::OnTick, this);
-    PastStart = false;
-    EndReached = false;
-    Player = player;
-    return true;
-}
-
-void TFluidSynthPlayer::DeletePlayer()
-{
-    if (fluid::player_t* player = Player.exchange(nullptr)) {
-        Fluid->player_stop(player);
-        Fluid->delete_player(player);
-    }
-}
-
-bool TFluidSynthPlayer::Rewind()
-{
-    PastStart = false;
-    EndReached = false;
-    // In the grace period after its last note the player still runs and
-    // can seek; later it needs replacing, with the output stopped meanwhile.
-    if (Fluid->player_get_status(Player) == fluid::PlayerPlaying && Fluid->player_seek(Player, 0) == fluid::Ok)
-        return true;
-    StopOutput();
-    return StartPlayer() && StartOutput();
 }
 
 bool TFluidSynthPlayer::Play()
@@ -369,83 +300,61 @@ bool TFluidSynthPlayer::Play()
         return false;
     if (IsPlaying())
         return true;
-    if (EndReached && (CopyInUse || CanUseCopy())) {
-        // The next pass comes from the copy, which starts with what the
-        // synthesiser would still ring of this one; the synthesiser rests.
-        PlayFromCopy(LaterPass);
-    } else if (CopyInUse) {
-        // Stopped on the copy: it goes on where it stopped.
-        ++Generation;
-        CopyPaused = false;
-    } else if (!LiveStarted && !EndReached && CopyReading && RepeatCopies && HasOwnOutput()) {
-        // A kept copy is being read: the play waits for it a moment, so as
-        // not to synthesise what is about to be ready.
-        ++Generation;
-        StartPending = true;
-        QTimer::singleShot(CopyWaitMs.load(), this, [this, generation = int(Generation)] {
-            if (StartPending && generation == Generation && !StartFirstPass())
-                Stop();
-        });
-    } else {
-        ++Generation;
-        if (!StartFirstPass())
+    // Before anything the output could report of this play.
+    ++Generation;
+    if (Paused && !EndReached && (LiveHeard || CopyHeard)) {
+        // Stopped mid-pass: it goes on where it stopped.
+        if (LiveHeard && !FromCopy && Fluid->player_play(Player) != fluid::Ok)
             return false;
+    } else {
+        {
+            std::unique_lock<std::mutex> lock(CopyMutex);
+            KeptRead.wait_for(lock, std::chrono::milliseconds(KeptCopyWaitMs.load()), [this] { return !ReadingKept; });
+        }
+        TakeDeliveredCopy();
+        const bool fromCopy = RepeatCopies && Copy;
+        if (!fromCopy && !StartLivePass())
+            return false;
+        EndReached = false;
+        PastStart = false;
+        if (fromCopy) {
+            // The synthesiser, if it played the pass before, rings out as
+            // long as the copy's own ring, and then rests.
+            if (!FromCopy)
+                LiveRingFrames = Copy->Frames() - Copy->EndFrame();
+            CopyHeard = Copy.get();
+            CopyPassRequested = true;
+        }
+        FromCopy = fromCopy;
     }
-    {
-        std::lock_guard<std::mutex> lock(CopyMutex);
-        CopyPlayStarted = true;
-    }
-    CopyWake.notify_all();
-#ifdef __linux__
-    // The server holds a fifth of a second of silence rendered before the
-    // play; without it the piece starts at once.
-    if (Pulse)
-        Pulse->Flush();
-#endif
+    Paused = false;
     Playing = true;
+    Flush(); // the silence the server holds would delay the music
     return true;
 }
 
-void TFluidSynthPlayer::PlayFromCopy(int pass)
-{
-    CopyStart = pass;
-    CopyPaused = false;
-    if (!CopyInUse)
-        CopyInUse = Copy.get();
-    PastStart = false;
-    EndReached = false;
-    ++Generation;
-}
-
-// The first pass of the open piece, or what follows where the synthesiser
-// played it: from the copy while the synthesiser has not started, else live.
-bool TFluidSynthPlayer::StartFirstPass()
+void TFluidSynthPlayer::Flush()
 {
 #ifdef __linux__
-    const bool pending = StartPending;
-#endif
-    StartPending = false;
-    if (!LiveStarted && !EndReached && CanUseCopy()) {
-        const int generation = Generation;
-        PlayFromCopy(FirstPass);
-        Generation = generation;
-    } else {
-        if (EndReached) {
-            if (!Rewind())
-                return false;
-            LiveRewound = true;
-        }
-        if (Fluid->player_play(Player) != fluid::Ok)
-            return false;
-        // Only now does the output take the synthesiser's frames, so that
-        // the piece starts on its first frame, as its rendered copy does.
-        LiveStarted = true;
-    }
-#ifdef __linux__
-    // What the server took while the play waited is silence.
-    if (pending && Pulse)
+    if (Pulse)
         Pulse->Flush();
 #endif
+}
+
+// The synthesiser's pass: from the start, or again once it has ended. In
+// the grace period after its last note the player still runs and can seek;
+// later it needs replacing, with the output stopped meanwhile.
+bool TFluidSynthPlayer::StartLivePass()
+{
+    if (EndReached && !(Fluid->player_get_status(Player) == fluid::PlayerPlaying && Fluid->player_seek(Player, 0) == fluid::Ok)) {
+        StopOutput();
+        if (!StartPlayer() || !StartOutput())
+            return false;
+    }
+    if (Fluid->player_play(Player) != fluid::Ok)
+        return false;
+    LiveRingFrames = -1;
+    LiveHeard = true;
     return true;
 }
 
@@ -456,16 +365,10 @@ void TFluidSynthPlayer::Stop()
     if (!Player)
         return;
     const bool wasPlaying = IsPlaying();
-    StartPending = false;
-    CopyPaused = true;
-    JoinCandidate = nullptr;
+    Paused = true;
     Fluid->player_stop(Player);
     Fluid->synth_all_sounds_off(Synth, -1);
-#ifdef __linux__
-    // What the server holds would play on for a fifth of a second.
-    if (Pulse)
-        Pulse->Flush();
-#endif
+    Flush(); // what the server holds would play on for a fifth of a second
     ++Generation;
     Playing = false;
     if (wasPlaying)
@@ -475,29 +378,21 @@ void TFluidSynthPlayer::Stop()
 void TFluidSynthPlayer::Close()
 {
     Stop();
-    // The output goes first, so that no rendering thread still runs the player.
+    // The output goes first, so that no thread still renders the player.
     StopOutput();
-    DeletePlayer();
-    // The next piece starts from a quiet synthesiser: no reverberation of
-    // this one, no controllers left over.
+    if (fluid::player_t* player = Player.exchange(nullptr)) {
+        Fluid->player_stop(player);
+        Fluid->delete_player(player);
+    }
+    // The next piece starts from a quiet synthesiser.
     if (Prepared && Synth)
         Fluid->synth_system_reset(Synth);
-    Playing = false;
-    EndReached = false;
-    CopyPaused = false;
-    LiveStarted = false;
-}
-
-int TFluidSynthPlayer::RenderFrames(int frames)
-{
-    if (!Renderer)
-        return 0;
-    int period = 64;
-    Fluid->settings_getint(Settings, "audio.period-size", &period);
-    int done = 0;
-    while (done < frames && Fluid->file_renderer_process_block(Renderer) == fluid::Ok)
-        done += period;
-    return done;
+    Playing = FromCopy = false;
+    Paused = EndReached = PastStart = LiveHeard = false;
+    CopyHeard = nullptr;
+    CopyPassRequested = false;
+    CopyPosition = 0;
+    CopyRing = -1;
 }
 
 int TFluidSynthPlayer::SampleRate() const
@@ -508,8 +403,9 @@ int TFluidSynthPlayer::SampleRate() const
     return static_cast<int>(rate);
 }
 
-// Runs on the synthesiser's thread. FluidSynth reports the end of a piece
-// only after a grace period of silence, so the end is taken from the ticks.
+// Runs on the output's thread, in the synthesiser's steps. FluidSynth
+// reports the end of a piece only after a grace period of silence, so the
+// end is taken from the ticks.
 int TFluidSynthPlayer::OnTick(void* data, int tick)
 {
     auto* self = static_cast<TFluidSynthPlayer*>(data);
@@ -527,68 +423,54 @@ int TFluidSynthPlayer::OnTick(void* data, int tick)
 void TFluidSynthPlayer::ReportEnd()
 {
     EndReached = true;
-    const int generation = Generation;
-    QMetaObject::invokeMethod(this, [this, generation] { PieceEnded(generation); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, generation = int(Generation)] { PieceEnded(generation); }, Qt::QueuedConnection);
+}
+
+void TFluidSynthPlayer::PieceEnded(int generation)
+{
+    // A stop or a new play since then has already settled this play.
+    if (generation != Generation || !Playing)
+        return;
+    Playing = false;
+    NotifyCompletion(TPlayCompletion::Finished);
 }
 
 // Runs on the output's thread.
 void TFluidSynthPlayer::Render(float* samples, int frames)
 {
-    const TRenderedPiece* copy = CopyInUse;
-    if (!copy) {
-        // Before the first pass starts the synthesiser has nothing to play.
-        if (!LiveStarted) {
-            std::fill(samples, samples + std::ptrdiff_t(frames) * 2, 0.0f);
-            return;
-        }
-        Fluid->synth_write_float(Synth, frames, samples, 0, 2, samples, 1, 2);
-        const std::int64_t from = LiveFrames;
-        LiveFrames += frames;
-        JoinCopy(samples, from, frames);
-        return;
-    }
     std::fill(samples, samples + std::ptrdiff_t(frames) * 2, 0.0f);
-    if (const int pass = CopyStart.exchange(0)) {
-        CopyPosition = 0;
-        CopyPass = pass;
-    }
-    if (CopyPaused || !CopyPass)
+    if (Paused)
         return;
-    const TRenderedPiece::Pass pass = PassOf(CopyPass);
-    copy->MixInto(pass, samples, CopyPosition, frames, float(CopyGain / TRenderedPiece::ReferenceGain));
+    if (LiveHeard) {
+        const std::int64_t ring = LiveRingFrames;
+        if (ring == 0) {
+            LiveHeard = false;
+        } else {
+            Fluid->synth_write_float(Synth, frames, samples, 0, 2, samples, 1, 2);
+            LiveFrames += frames;
+            if (ring > 0)
+                LiveRingFrames = std::max<std::int64_t>(0, ring - frames);
+        }
+    }
+    const TRenderedPiece* copy = CopyHeard;
+    if (!copy)
+        return;
+    if (CopyPassRequested.exchange(false)) {
+        // The pass before, if the copy played it, rings on under the new one.
+        CopyRing = CopyPosition > 0 && CopyPosition < copy->Frames() ? CopyPosition : -1;
+        CopyPosition = 0;
+    }
+    const float scale = CopyScale;
+    if (CopyRing >= 0) {
+        copy->MixInto(samples, CopyRing, frames, scale);
+        CopyRing = CopyRing + frames < copy->Frames() ? CopyRing + frames : -1;
+    }
+    copy->MixInto(samples, CopyPosition, frames, scale);
     // The end is reported from the frames that reach it, as the synthesiser's ticks do.
-    const std::int64_t end = copy->EndFrame(pass);
+    const std::int64_t end = copy->EndFrame();
     if (!EndReached && CopyPosition <= end && end < CopyPosition + frames)
         ReportEnd();
     CopyPosition += frames;
-}
-
-// Runs on the output's thread, after the synthesiser played `frames` of the
-// first pass: once they match the copy offered, the copy plays on from there.
-void TFluidSynthPlayer::JoinCopy(const float* samples, std::int64_t from, int frames)
-{
-    const TRenderedPiece* candidate = JoinCandidate;
-    if (!candidate)
-        return;
-    if (candidate != JoinSeen) {
-        JoinSeen = candidate;
-        Join.Restart();
-    }
-    // Too near the end, or past it, the pass ends live: the end is reported
-    // from the copy only when the copy plays the frame that reaches it.
-    const std::int64_t latest = candidate->EndFrame(TRenderedPiece::Pass::First) - TCopyJoin::WindowFrames;
-    const bool inTime = !EndReached && from < latest;
-    const std::optional<std::int64_t> next
-        = inTime ? Join.Feed(*candidate, samples, from, frames, float(CopyGain / TRenderedPiece::ReferenceGain))
-                 : std::nullopt;
-    if (next && *next < latest) {
-        CopyPosition = *next;
-        CopyPass = FirstPass;
-        CopyInUse = candidate;
-    } else if (!next && inTime && !Join.GaveUp()) {
-        return; // tried again with the next frames
-    }
-    JoinCandidate.compare_exchange_strong(candidate, nullptr);
 }
 
 void TFluidSynthPlayer::Pull(float* samples, int frames)
@@ -601,40 +483,30 @@ void TFluidSynthPlayer::Pull(float* samples, int frames)
 
 void TFluidSynthPlayer::SetRepeatCopies(bool enabled) { RepeatCopies = enabled; }
 
+void TFluidSynthPlayer::SetKeptCopyWait(int ms) { KeptCopyWaitMs = ms; }
+
 void TFluidSynthPlayer::UseLibraryOutput(const QByteArray& driver, const QByteArray& device)
 {
-    LibraryOutputOverride() = {driver.toStdString(), device.toStdString()};
+    Overrides().Driver = driver.toStdString();
+    Overrides().Device = device.toStdString();
 }
 
-bool TFluidSynthPlayer::HasRepeatCopy() const { return Copy && CopyFor == CopyKey(); }
-
-// The copy plays wherever the sound is taken from Render, at its rate: every
-// output but the file renderer's.
-bool TFluidSynthPlayer::HasOwnOutput() const
+bool TFluidSynthPlayer::ReadsKeptCopy() const
 {
-#ifdef __linux__
-    if (Pulse)
-        return true;
-#endif
-    return PulledOutput || Driver;
+    std::lock_guard<std::mutex> lock(CopyMutex);
+    return ReadingKept;
 }
 
-bool TFluidSynthPlayer::CanUseCopy() const
+void TFluidSynthPlayer::SetCopyFolder(const QString& folder)
 {
-    return RepeatCopies && HasOwnOutput() && HasRepeatCopy() && Copy->SampleRate() == SampleRate();
+    Overrides().CopyFolderSet = true;
+    Overrides().CopyFolder = folder;
 }
-
-void TFluidSynthPlayer::SetCopyWait(int ms) { CopyWaitMs = ms; }
-
-void TFluidSynthPlayer::SetCopyRenderingYields(bool yields) { CopyRenderingYields = yields; }
-
-void TFluidSynthPlayer::SetCopyFolder(const QString& folder) { CopyFolderOverride() = {true, folder}; }
 
 QString TFluidSynthPlayer::CopyFolder()
 {
-    const CopyFolderSetting& setting = CopyFolderOverride();
-    if (setting.Set)
-        return setting.Folder;
+    if (Overrides().CopyFolderSet)
+        return Overrides().CopyFolder;
     const QString cache = UserCacheFolder();
     return cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("music"));
 }
@@ -643,118 +515,72 @@ QString TFluidSynthPlayer::CopyFolder()
 QString TFluidSynthPlayer::CopyFile(const QString& midiFile)
 {
     const QString folder = CopyFolder();
-    if (folder.isEmpty())
-        return {};
-    return QDir(folder).filePath(QFileInfo(midiFile).fileName() + QStringLiteral(".rendered"));
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QFileInfo(midiFile).fileName() + QStringLiteral(".rendered"));
 }
 
-QString TFluidSynthPlayer::CopyKey() const
-{
-    const QFileInfo file(FileName);
-    return QStringLiteral("%1|%2|%3")
-        .arg(file.absoluteFilePath())
-        .arg(file.size())
-        .arg(file.lastModified().toMSecsSinceEpoch());
-}
-
+// Reads the kept copy, or renders the piece and keeps it; hands over what it
+// has at once. Rendering waits for everything else: the game never waits for it.
 void TFluidSynthPlayer::StartCopyWorker()
 {
-    // A file being rendered takes every frame from the synthesiser: no copy to make.
-    if (!RepeatCopies || !RenderFile.isEmpty() || !HasOwnOutput() || HasRepeatCopy() || CopyWorker.joinable())
+    if (!RepeatCopies || Copy || CopyWorker.joinable())
         return;
+    const QString kept = CopyFile(FileName);
+    {
+        std::lock_guard<std::mutex> lock(CopyMutex);
+        ReadingKept = !kept.isEmpty() && ExaminePath(kept) == FileKind::Regular;
+        Delivered.reset();
+    }
     CancelCopy = false;
-    CancelKeeping = false;
-    CopyPlayStarted = false;
-    CopyWorkerFor = CopyKey();
-    const QString keptFile = CopyFile(FileName);
-    CopyReading = !keptFile.isEmpty() && ExaminePath(keptFile) == FileKind::Regular;
-    CopyWorker = std::thread([this, file = FileName, key = CopyWorkerFor, keptFile, reading = CopyReading,
-                              fluid = Fluid, soundFont = SoundFontPath()] {
-        const auto deliver = [this, key](std::shared_ptr<const TRenderedPiece> piece, bool fromFile) {
-            QMetaObject::invokeMethod(
-                this, [this, piece, key, fromFile] { CopyArrived(piece, key, fromFile); }, Qt::QueuedConnection);
-        };
+    CopyWorker = std::thread([this, file = FileName, kept, fluid = Fluid, soundFont = SoundFontPath(), rate = SampleRate()] {
         const std::optional<QByteArray> midi = ReadRegularFile(file, MaxMusicFileBytes);
-        if (!midi || midi->size() > MaxMusicFileBytes) {
-            deliver(nullptr, true);
-            return;
-        }
-        const QByteArray fileKey = CopyFileKey(*fluid, soundFont, *midi);
+        const std::optional<double> seconds = midi ? MidiSeconds(*midi) : std::nullopt;
+        const QByteArray key = seconds ? CopyFileKey(*fluid, soundFont, *midi) : QByteArray();
         std::shared_ptr<const TRenderedPiece> piece;
-        if (reading)
-            piece = TRenderedPiece::Load(keptFile, fileKey, CancelCopy);
-        deliver(piece, true);
-        if (piece)
+        if (seconds && !kept.isEmpty())
+            piece = TRenderedPiece::Load(kept, key, rate, *seconds, CancelCopy);
+        Deliver(piece);
+        if (piece || !seconds)
             return;
-        // The reading above holds up the first sound; rendering and keeping wait for anything else.
 #ifdef __linux__
-        if (CopyRenderingYields)
-            LowerThisThreadPriority();
+        setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 19);
 #endif
-        {
-            std::unique_lock<std::mutex> lock(CopyMutex);
-            CopyWake.wait(lock, [this] { return CancelCopy || CopyPlayStarted; });
-            if (CopyWake.wait_for(lock, CopyStartDelay, [this] { return bool(CancelCopy); }))
-                return;
-        }
-        piece = TRenderedPiece::Render(*fluid, soundFont, *midi, RewindDelayFrames, CancelCopy);
-        if (!piece)
-            return;
-        deliver(piece, false);
+        std::shared_ptr<const TRenderedPiece> rendered = TRenderedPiece::Render(*fluid, soundFont, *midi, CancelCopy);
         // Failing to keep it costs only a rendering in the next run.
-        if (!keptFile.isEmpty())
-            piece->Save(keptFile, fileKey, CancelKeeping);
+        if (rendered && !kept.isEmpty())
+            rendered->Save(kept, key, CancelCopy);
+        if (rendered && !CancelCopy)
+            Deliver(rendered);
     });
 }
 
-void TFluidSynthPlayer::CopyArrived(const std::shared_ptr<const TRenderedPiece>& piece, const QString& key,
-                                    bool fromFile)
+// Runs on the worker.
+void TFluidSynthPlayer::Deliver(std::shared_ptr<const TRenderedPiece> piece)
 {
-    if (key != CopyWorkerFor)
-        return;
-    if (piece && key == CopyKey()) {
-        Copy = piece;
-        CopyFor = key;
-        OfferCopyToLivePass();
+    {
+        std::lock_guard<std::mutex> lock(CopyMutex);
+        ReadingKept = false;
+        if (piece)
+            Delivered = std::move(piece);
     }
-    if (fromFile) {
-        CopyReading = false;
-        if (StartPending && !StartFirstPass())
-            Stop();
-    }
+    KeptRead.notify_all();
+    QMetaObject::invokeMethod(this, [this] { TakeDeliveredCopy(); }, Qt::QueuedConnection);
 }
 
-// A copy that comes while the first pass plays live takes over where the
-// two meet, and the synthesiser rests from then on.
-void TFluidSynthPlayer::OfferCopyToLivePass()
+void TFluidSynthPlayer::TakeDeliveredCopy()
 {
-    if (!Playing || !LiveStarted || LiveRewound || EndReached || CopyInUse || !CanUseCopy())
-        return;
-    Join.Allocate();
-    CopyPaused = false;
-    JoinCandidate = Copy.get();
+    std::lock_guard<std::mutex> lock(CopyMutex);
+    if (Delivered && Delivered->SampleRate() == SampleRate())
+        Copy = std::move(Delivered);
+    Delivered.reset();
 }
 
-void TFluidSynthPlayer::StopCopyWorker(bool keeping)
+void TFluidSynthPlayer::StopCopyWorker()
 {
     if (!CopyWorker.joinable())
         return;
-    {
-        std::lock_guard<std::mutex> lock(CopyMutex);
-        CancelCopy = true;
-        CancelKeeping = keeping;
-    }
-    CopyWake.notify_all();
+    CancelCopy = true;
     CopyWorker.join();
-    CopyWorkerFor.clear();
-    CopyReading = false;
-}
-
-void TFluidSynthPlayer::PieceEnded(int generation)
-{
-    // A stop or a new play since then has already settled this play.
-    if (generation != Generation || !Playing)
-        return;
-    Playing = false;
-    NotifyCompletion(TPlayCompletion::Finished);
+    std::lock_guard<std::mutex> lock(CopyMutex);
+    ReadingKept = false;
+    Delivered.reset();
 }

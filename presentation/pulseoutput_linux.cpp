@@ -1,14 +1,10 @@
 #include "presentation/pulseoutput_linux.h"
 
-#include "presentation/realtimepriority_linux.h"
-
 #include "presentation/libraryfunction.h"
 
 #include <QLibrary>
-#include <atomic>
 #include <cstdint>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <sched.h>
 
 struct pa_mainloop_api;
 struct pa_proplist;
@@ -33,10 +29,8 @@ constexpr int SeekRelative = 0;
 constexpr std::uint32_t Default = std::uint32_t(-1);
 constexpr int Channels = 2;
 constexpr int FrameBytes = Channels * int(sizeof(float));
-// Below the sound server's own threads, as RealtimeKit grants by default;
-// where no real-time priority is granted, the nice level sound servers take.
+// Below the sound server's own threads, as RealtimeKit grants them by default.
 constexpr int RenderPriority = 20;
-constexpr int RenderNiceLevel = -11;
 
 struct PulseApi {
     pa_threaded_mainloop* (*mainloop_new)();
@@ -60,7 +54,6 @@ struct PulseApi {
     pa_stream* (*stream_new_with_proplist)(pa_context*, const char*, const SampleSpec*, const void*, pa_proplist*);
     void (*stream_set_state_callback)(pa_stream*, void (*)(pa_stream*, void*), void*);
     void (*stream_set_write_callback)(pa_stream*, void (*)(pa_stream*, std::size_t, void*), void*);
-    void (*stream_set_underflow_callback)(pa_stream*, void (*)(pa_stream*, void*), void*);
     int (*stream_connect_playback)(pa_stream*, const char*, const BufferAttributes*, int, const void*, pa_stream*);
     int (*stream_get_state)(const pa_stream*);
     int (*stream_begin_write)(pa_stream*, void**, std::size_t*);
@@ -101,7 +94,6 @@ const PulseApi* Load()
     ok &= ResolveFunction(library, "pa_stream_new_with_proplist", api.stream_new_with_proplist);
     ok &= ResolveFunction(library, "pa_stream_set_state_callback", api.stream_set_state_callback);
     ok &= ResolveFunction(library, "pa_stream_set_write_callback", api.stream_set_write_callback);
-    ok &= ResolveFunction(library, "pa_stream_set_underflow_callback", api.stream_set_underflow_callback);
     ok &= ResolveFunction(library, "pa_stream_connect_playback", api.stream_connect_playback);
     ok &= ResolveFunction(library, "pa_stream_get_state", api.stream_get_state);
     ok &= ResolveFunction(library, "pa_stream_begin_write", api.stream_begin_write);
@@ -120,8 +112,6 @@ const PulseApi* Pulse()
     return api;
 }
 
-std::atomic<int> RanDryCount{0};
-
 } // namespace
 
 std::unique_ptr<TPulseOutput> TPulseOutput::Start(int rate, RenderFunction render)
@@ -132,8 +122,6 @@ std::unique_ptr<TPulseOutput> TPulseOutput::Start(int rate, RenderFunction rende
     output->Render = std::move(render);
     if (!output->Connect(rate))
         return nullptr;
-    output->Raiser = std::thread(
-        [thread = output->RenderThread.load()] { RaiseThreadPriority(thread, RenderPriority, RenderNiceLevel); });
     return output;
 }
 
@@ -168,7 +156,6 @@ bool TPulseOutput::Connect(int rate)
     if (Stream) {
         pa.stream_set_state_callback(Stream, &TPulseOutput::StreamChanged, this);
         pa.stream_set_write_callback(Stream, &TPulseOutput::Write, this);
-        pa.stream_set_underflow_callback(Stream, &TPulseOutput::RanDry, this);
         // The server keeps BufferMs ahead and asks for StepMs at a time or
         // more: room for the renderer to be late, and few wake-ups. Without
         // latency adjustment the whole buffer stays with the stream; with it
@@ -190,8 +177,6 @@ bool TPulseOutput::Connect(int rate)
 
 TPulseOutput::~TPulseOutput()
 {
-    if (Raiser.joinable())
-        Raiser.join();
     const PulseApi& pa = *Pulse();
     // The thread goes first, so that no callback runs while the rest goes.
     if (Loop)
@@ -227,18 +212,25 @@ void TPulseOutput::ContextChanged(pa_context*, void* data)
 void TPulseOutput::StreamChanged(pa_stream*, void* data)
 {
     auto* self = static_cast<TPulseOutput*>(data);
-    self->RenderThread = int(syscall(SYS_gettid));
     Pulse()->mainloop_signal(self->Loop, 0);
 }
 
-int TPulseOutput::Underflows() { return RanDryCount; }
-
-void TPulseOutput::RanDry(pa_stream*, void*) { ++RanDryCount; }
+void TPulseOutput::RaiseThisThread()
+{
+    thread_local const bool tried = [] {
+        sched_param priority{};
+        priority.sched_priority = RenderPriority;
+        sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &priority);
+        return true;
+    }();
+    Q_UNUSED(tried);
+}
 
 void TPulseOutput::Write(pa_stream* stream, std::size_t bytes, void* data)
 {
     auto* self = static_cast<TPulseOutput*>(data);
     const PulseApi& pa = *Pulse();
+    RaiseThisThread();
     while (bytes >= std::size_t(FrameBytes)) {
         void* buffer = nullptr;
         std::size_t size = bytes;

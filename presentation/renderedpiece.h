@@ -9,82 +9,53 @@
 #include <memory>
 #include <vector>
 
-// A piece as the synthesiser plays it, rendered once ahead of time so that
-// playing it costs a copy instead of a synthesis. The first pass starts from
-// a quiet synthesiser; a later one differs: the channels keep what the end
-// of the piece left them, and the pass before still rings for a moment. So
-// both are rendered the same way, from a synthesiser of its own: the whole
-// first pass, a rewind a short while after its end, then the second pass and
-// the silence-bound tail after it. Where the two passes come out the same
-// from some frame on, the first keeps only its own beginning and shares the
-// rest (its tail included) with the later one.
+// A piece as the synthesiser plays it from a quiet start, rendered once so
+// that playing it again costs a copy instead of a synthesis: one pass, up
+// to the frame at which its last tick is reached, and the ring after it.
 class TRenderedPiece {
 public:
-    enum class Pass { First, Later };
-
     // Samples are kept as 16-bit integers at this gain, full scale being 1.
     static constexpr double ReferenceGain = 0.5;
+    // The ring after the end is cut off this long after it, or once a
+    // second of it is silent.
+    static constexpr int MaxTailSeconds = 30;
 
-    // Renders the MIDI file's bytes on the calling thread, at the
-    // synthesiser's own settings; the rewind comes that many frames after the
-    // first pass's end. Null when stopped through `cancel`, when memory runs
-    // short, or when a sample would not fit.
+    // Renders the MIDI file's bytes on the calling thread at the game's
+    // synthesiser settings. Null when stopped through `cancel`, when the
+    // bytes are no piece that ends, or when a sample would not fit.
     static std::unique_ptr<TRenderedPiece> Render(const fluid::Api& fluid, const QString& soundFont,
-                                                  const QByteArray& midi, int rewindFrames,
-                                                  const std::atomic<bool>& cancel);
+                                                  const QByteArray& midi, const std::atomic<bool>& cancel);
     // How many renderings this process has started (for tests and tools).
     static int Renderings();
-    // From interleaved stereo at the reference gain, both passes alike (for tests).
+    // From interleaved stereo at the reference gain (for tests).
     static std::unique_ptr<TRenderedPiece> FromSamples(const std::vector<float>& stereo, std::int64_t endFrame);
 
-    // Frames of a pass in all, and the frame at which its last tick is reached.
-    std::int64_t Frames(Pass pass = Pass::Later) const;
-    std::int64_t EndFrame(Pass pass = Pass::Later) const { return pass == Pass::First ? FirstEnd : LaterEnd; }
-    // The first pass's frames kept apart from the later pass's.
-    std::int64_t FirstPassOwnFrames() const { return First.Length; }
-    bool FirstPassSharesTail() const { return SharesTail; }
+    // Frames in all, ring included, and the frame at which the pass ends.
+    std::int64_t Frames() const { return std::int64_t(Samples.size() / 2); }
+    std::int64_t EndFrame() const { return End; }
     int SampleRate() const { return Rate; }
-    std::size_t Bytes() const { return First.Bytes() + Later.Bytes(); }
+    // The most frames a piece that long can render into at that rate.
+    static std::int64_t MaxFrames(double pieceSeconds, int rate);
 
-    // Adds `frames` frames of `pass` from `from` on, times `scale`, to
-    // interleaved stereo; frames outside the pass add nothing.
-    void MixInto(Pass pass, float* stereo, std::int64_t from, int frames, float scale) const;
+    // Adds `frames` frames from `from` on, times `scale`, to interleaved
+    // stereo; frames outside the piece add nothing.
+    void MixInto(float* stereo, std::int64_t from, int frames, float scale) const;
 
     // The piece as a file tagged with `key` (what the sound was made from),
-    // written in one step (a cancelled or failed write leaves the previous
-    // file), or read back: null unless the file is whole, carries that key
-    // and its samples match their checksum.
+    // written in one step (a failed write leaves the previous file), or read
+    // back. A file is read only when its header fits what the piece can be:
+    // the synthesiser's rate, a pass as long as the piece, its ring no
+    // longer than MaxTailSeconds, and a size that is the file's own; null
+    // unless it also carries that key and its samples match their checksum.
     bool Save(const QString& path, const QByteArray& key, const std::atomic<bool>& cancel) const;
-    static std::unique_ptr<TRenderedPiece> Load(const QString& path, const QByteArray& key,
-                                                const std::atomic<bool>& cancel);
+    static std::unique_ptr<TRenderedPiece> Load(const QString& path, const QByteArray& key, int rate,
+                                                double pieceSeconds, const std::atomic<bool>& cancel);
 
 private:
     TRenderedPiece() = default;
+    bool Append(const float* stereo, int frames);
 
-    struct Samples {
-        static constexpr int ChunkBits = 16;
-        static constexpr std::int64_t ChunkFrames = std::int64_t(1) << ChunkBits;
-        // In chunks, so that growing never copies nor needs twice the memory.
-        std::vector<std::unique_ptr<std::int16_t[]>> Chunks;
-        std::int64_t Length = 0;
-
-        bool Append(const float* stereo, int frames);
-        bool Grow(std::int64_t frames);
-        void Truncate(std::int64_t frames);
-        std::int16_t* At(std::int64_t frame) const
-        {
-            return Chunks[std::size_t(frame >> ChunkBits)].get() + (frame & (ChunkFrames - 1)) * 2;
-        }
-        void MixInto(float* stereo, std::int64_t from, std::int64_t to, std::int64_t offset, float factor) const;
-        std::size_t Bytes() const { return Chunks.size() * ChunkFrames * 2 * sizeof(std::int16_t); }
-    };
-    // Keeps of the first pass only what differs from the later one.
-    void ShareFirstPass();
-
-    Samples First;
-    Samples Later;
-    std::int64_t FirstEnd = 0;
-    std::int64_t LaterEnd = 0;
-    bool SharesTail = false;
+    std::vector<std::int16_t> Samples; // interleaved stereo
+    std::int64_t End = 0;
     int Rate = 44100;
 };

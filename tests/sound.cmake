@@ -34,17 +34,41 @@ set_tests_properties(test_music_preparation PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
   TIMEOUT 300)
 
-# Renders the piece's two passes several times over: minutes of CPU, many
-# more on a loaded machine, so QtTest's five minutes a function are too few.
-set_property(TEST test_music_loop APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1500000")
-set_tests_properties(test_music_loop PROPERTIES TIMEOUT 1800)
+# The loop plays a short piece of its own.
+target_sources(test_music_loop PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/sound/shortpiece.cpp)
+target_include_directories(test_music_loop PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/sound)
 
 # The copy kept between runs: one run of the helper renders and keeps it,
 # another plays from it.
 add_executable(music_copy_player helpers/music_copy_player.cpp)
 target_link_libraries(music_copy_player PRIVATE korvantis_ui)
 add_dependencies(test_music_copy_file music_copy_player)
+target_sources(test_music_copy_file PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/sound/shortpiece.cpp)
+target_include_directories(test_music_copy_file PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/sound)
 target_compile_definitions(test_music_copy_file PRIVATE
   KORVANTIS_MUSIC_COPY_PLAYER="$<TARGET_FILE:music_copy_player>")
-set_property(TEST test_music_copy_file APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1500000")
-set_tests_properties(test_music_copy_file PROPERTIES TIMEOUT 1800)
+
+# Hostile headers of the kept copy, read by a second run of the helper.
+add_executable(test_music_copy_header sound/test_music_copy_header.cpp sound/shortpiece.cpp)
+target_link_libraries(test_music_copy_header PRIVATE korvantis_test_support)
+add_dependencies(test_music_copy_header music_copy_player)
+target_compile_definitions(test_music_copy_header PRIVATE
+  KORVANTIS_MUSIC_COPY_PLAYER="$<TARGET_FILE:music_copy_player>")
+add_test(NAME test_music_copy_header COMMAND test_music_copy_header)
+set_tests_properties(test_music_copy_header PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+  TIMEOUT 300)
+
+# Quitting with the music on while the system bus accepts and never answers.
+add_executable(quit_during_music sound/quit_during_music.cpp ${KORVANTIS_RESOURCE_OBJECTS})
+target_link_libraries(quit_during_music PRIVATE korvantis_test_support)
+add_executable(test_quit_silent_bus sound/test_quit_silent_bus.cpp)
+target_link_libraries(test_quit_silent_bus PRIVATE korvantis_sound_support Qt6::Test)
+add_dependencies(test_quit_silent_bus quit_during_music)
+target_compile_definitions(test_quit_silent_bus PRIVATE
+  KORVANTIS_QUIT_DURING_MUSIC="$<TARGET_FILE:quit_during_music>")
+add_test(NAME test_quit_silent_bus COMMAND test_quit_silent_bus)
+set_tests_properties(test_quit_silent_bus PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+  RUN_SERIAL TRUE
+  TIMEOUT 300)

@@ -1,6 +1,7 @@
 // One run of the music player with its copies kept in FOLDER, pulled as a
 // sound server would, for the tests of what is kept between runs.
-//   render: plays MIDI until its copy is rendered, and ends (keeping it);
+//   render: plays MIDI until its copy is rendered, and ends (keeping it),
+//           reporting how many renderings it made and its peak memory;
 //   play:   plays MIDI's first pass once the kept copy is read, writes the
 //           samples (float stereo) to OUT and reports how they were made.
 //
@@ -12,7 +13,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <sys/resource.h>
 #include <vector>
+
+namespace {
+long PeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -31,7 +42,7 @@ int main(int argc, char* argv[])
             return 3;
         while (!player->HasRepeatCopy())
             app.processEvents(QEventLoop::WaitForMoreEvents);
-        std::printf("renderings %d\n", TRenderedPiece::Renderings());
+        std::printf("renderings %d peak_kb %ld\n", TRenderedPiece::Renderings(), PeakKilobytes());
         return 0; // the player, going, waits for its copy to be kept
     }
     if (args.size() < 5)

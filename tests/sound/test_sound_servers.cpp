@@ -5,9 +5,8 @@
 // the sink, and BGM on must bring the piece back from its beginning. A busy
 // machine makes the server run dry now and then: those dropouts are shown,
 // and must neither hide the opening nor pass another part for it. Through
-// FluidSynth's own outputs (ALSA, as where no server runs), the music's
-// rendered copy must take over from the synthesiser as it does through the
-// game's own.
+// FluidSynth's ALSA output (as where no server runs) the piece must play
+// from the copy a run before kept, as through the server's own.
 #include "presentation/effectbox.h"
 #include "presentation/fluidsynthplayer.h"
 #include "presentation/imgfrm.h"
@@ -147,63 +146,55 @@ private slots:
         Server = nullptr;
     }
 
-    // Without the game's own output, as on a system where FluidSynth plays
-    // through ALSA: the rendered copy must still take over from the
-    // synthesiser, with the music going on as it was.
-    void copyThroughLibraryOutput_data()
+    // Through FluidSynth's ALSA output, as on a system without a sound
+    // server, and through its PulseAudio one: a kept copy plays from the
+    // first sound on, the piece's opening, with nothing synthesised.
+    void keptCopyThroughLibraryOutput_data()
     {
         QTest::addColumn<QByteArray>("driver");
         QTest::addColumn<QByteArray>("device");
         QTest::newRow("ALSA") << QByteArray("alsa") << QByteArray("pulse");
         QTest::newRow("FluidSynth's PulseAudio") << QByteArray("pulseaudio") << QByteArray();
     }
-    void copyThroughLibraryOutput()
+    void keptCopyThroughLibraryOutput()
     {
         QFETCH(QByteArray, driver);
         QFETCH(QByteArray, device);
         PrivateSoundServer server(PrivateSoundServer::Kind::PulseAudio);
         const QString error = Serve(server);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QTemporaryDir noKeptCopies;
-        const QString copyFolder = TFluidSynthPlayer::CopyFolder();
-        TFluidSynthPlayer::SetCopyFolder(noKeptCopies.path());
+        const QString mainMid = QStringLiteral(KORVANTIS_SOURCE_DIR "/resources/main.mid");
         TFluidSynthPlayer::UseLibraryOutput(driver, device);
-        TFluidSynthPlayer::SetCopyRenderingYields(false); // a loaded machine
-        const auto restore = qScopeGuard([copyFolder] {
-            TFluidSynthPlayer::SetCopyFolder(copyFolder);
+        TFluidSynthPlayer::SetKeptCopyWait(600000); // a loaded machine
+        const auto restore = qScopeGuard([] {
             TFluidSynthPlayer::UseLibraryOutput({});
-            TFluidSynthPlayer::SetCopyRenderingYields(true);
+            TFluidSynthPlayer::SetKeptCopyWait(150);
         });
+        {
+            const auto earlierRun = TFluidSynthPlayer::Pulled();
+            QVERIFY(earlierRun->Open(mainMid));
+            QTRY_VERIFY_WITH_TIMEOUT(earlierRun->HasRepeatCopy(), 300000);
+        }
 
         TFluidSynthPlayer player;
-        QVERIFY(player.Open(QStringLiteral(KORVANTIS_SOURCE_DIR "/resources/main.mid")));
+        QVERIFY(player.Open(mainMid));
         const std::size_t playMark = Mark();
         QVERIFY(player.Play());
+        QVERIFY(player.PlaysFromCopy());
         QVERIFY2(RecordUntil(playMark + Frames(3)), "the recording stalled");
         const std::size_t onset = Onset(Samples(), playMark, Mark());
         QVERIFY2(onset < Mark(), "no sound in the first 3 s");
-        QVERIFY(!player.PlaysFromCopy());
-
-        QElapsedTimer waited;
-        waited.start();
-        while (!player.PlaysFromCopy() && waited.elapsed() < 120000)
-            RecordUntil(Mark() + Frames(0.1));
-        QVERIFY2(player.PlaysFromCopy(), "the copy never took over");
-        const std::size_t joinMark = Mark();
-        const std::int64_t synthesised = player.SynthesisedFrames();
-        QVERIFY2(RecordUntil(joinMark + Frames(3)), "the recording stalled");
-        QCOMPARE(player.SynthesisedFrames(), synthesised);
+        QVERIFY2(RecordUntil(onset + Frames(5)), "the recording stalled");
+        QCOMPARE(player.SynthesisedFrames(), 0);
         QVERIFY(player.IsPlaying());
         const std::size_t end = Mark();
         const Gaps gaps = FindGaps(Samples(), onset, end, Frames(0.002));
         const double silentShare = double(gaps.SilentFrames) / double(end - onset);
         const double match = OpeningMatch(Opening, Onset(Opening, 0, Opening.size() / Channels), Samples(), onset, Rate);
-        qInfo("%s: sound %.0f ms after the play, copy in use after %.1f s, %d gaps, %.3f %% silent, opening match %.3f",
-              driver.constData(), (onset - playMark) * 1000.0 / Rate, double(joinMark - onset) / Rate, gaps.Count,
-              silentShare * 100, match);
+        qInfo("%s: sound %.0f ms after the play, %d gaps, %.3f %% silent, opening match %.3f", driver.constData(),
+              (onset - playMark) * 1000.0 / Rate, gaps.Count, silentShare * 100, match);
         QVERIFY2(match > SameOpening, qPrintable(QStringLiteral("not the piece's opening: %1").arg(match)));
         QVERIFY2(silentShare < 0.5, qPrintable(QStringLiteral("%1 % of the piece was silent").arg(silentShare * 100)));
-        QVERIFY2(Peak(Samples(), joinMark, end) > SoundLevel, "silent once the copy took over");
         player.Close();
         Server = nullptr;
     }

@@ -1,11 +1,13 @@
-// The FluidSynth player with its real synthesiser, rendering "main.mid" into
-// a WAV file instead of a sound card: the piece must be heard from its first
-// second to its last, and its end reported on time, once.
+// The FluidSynth player with its real synthesiser, pulled as a sound server
+// would and with no copy of the piece: "main.mid" must be heard from its
+// first second to its last, and its end reported on time, once.
 #include "presentation/fluidsynthplayer.h"
+#include "presentation/midilength.h"
 #include "support/gamefixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -76,56 +78,32 @@ double PieceSeconds(const QByteArray& d)
     return seconds;
 }
 
-struct Wav {
-    int Rate = 0;
-    int Channels = 0;
-    std::vector<qint16> Samples;
+// Pulled sound, interleaved stereo, and its loudness over a stretch as a
+// root mean square, full scale being 1.
+struct Pulled {
+    int Rate = 44100;
+    std::vector<float> Samples;
 
-    double Seconds() const { return double(Samples.size()) / Channels / Rate; }
-    // Root mean square of a stretch, as a fraction of full scale.
     double Rms(double from, double to) const
     {
-        const auto first = std::size_t(from * Rate) * Channels;
-        const auto last = std::min(Samples.size(), std::size_t(to * Rate) * Channels);
+        const auto first = std::size_t(from * Rate) * 2;
+        const auto last = std::min(Samples.size(), std::size_t(to * Rate) * 2);
         double sum = 0;
         for (std::size_t i = first; i < last; ++i)
             sum += double(Samples[i]) * Samples[i];
-        return last > first ? std::sqrt(sum / double(last - first)) / 32768.0 : 0;
+        return last > first ? std::sqrt(sum / double(last - first)) : 0;
     }
 };
-
-bool ReadWav(const QString& path, Wav& wav)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray d = file.readAll();
-    if (d.size() < 12 || d.left(4) != "RIFF" || d.mid(8, 4) != "WAVE")
-        return false;
-    for (qsizetype at = 12; at + 8 <= d.size();) {
-        const QByteArray id = d.mid(at, 4);
-        const quint32 size = qFromLittleEndian<quint32>(d.constData() + at + 4);
-        if (id == "fmt ") {
-            if (qFromLittleEndian<quint16>(d.constData() + at + 8) != 1 || qFromLittleEndian<quint16>(d.constData() + at + 22) != 16)
-                return false; // 16-bit PCM expected
-            wav.Channels = qFromLittleEndian<quint16>(d.constData() + at + 10);
-            wav.Rate = int(qFromLittleEndian<quint32>(d.constData() + at + 12));
-        } else if (id == "data") {
-            const qsizetype count = std::min<qsizetype>(size, d.size() - at - 8) / 2;
-            wav.Samples.resize(std::size_t(count));
-            for (qsizetype i = 0; i < count; ++i)
-                wav.Samples[std::size_t(i)] = qFromLittleEndian<qint16>(d.constData() + at + 8 + 2 * i);
-        }
-        at += 8 + size + (size & 1);
-    }
-    return wav.Rate > 0 && wav.Channels > 0 && !wav.Samples.empty();
-}
-}
+} // namespace
 
 class TestFluidSynthRender : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InitializeTestApplication(); }
+    void initTestCase()
+    {
+        InitializeTestApplication();
+        TFluidSynthPlayer::SetRepeatCopies(false); // the synthesiser itself, throughout
+    }
 
     void rendersTheWholePieceAndReportsItsEnd()
     {
@@ -140,16 +118,26 @@ private slots:
         QCOMPARE(Be16(midi, 8), quint16(1)); // type 1
         const double piece = PieceSeconds(midi);
         QVERIFY2(piece >= 60 && piece <= 120, qPrintable(QString::number(piece)));
+        // The player's own reading of the piece's length, which bounds its copy.
+        QVERIFY(MidiSeconds(midi).has_value());
+        QVERIFY2(std::abs(*MidiSeconds(midi) - piece) < 0.01, qPrintable(QString::number(*MidiSeconds(midi))));
 
-        QTemporaryDir dir;
-        const QString wavPath = dir.filePath(QStringLiteral("main.wav"));
         std::vector<double> ends;
         double lateRestart = 0;
         int aborted = 0;
+        Pulled wav;
         {
-            TFluidSynthPlayer player(wavPath);
+            const auto pulled = TFluidSynthPlayer::Pulled();
+            TFluidSynthPlayer& player = *pulled;
             const int rate = player.SampleRate();
+            wav.Rate = rate;
             qint64 frames = 0;
+            std::vector<float> block(std::size_t(rate / 20) * 2);
+            const auto pull = [&] {
+                player.Pull(block.data(), rate / 20);
+                wav.Samples.insert(wav.Samples.end(), block.begin(), block.end());
+                frames += rate / 20;
+            };
             player.SetCompletionHandler([&](TPlayCompletion c) {
                 if (c == TPlayCompletion::Finished)
                     ends.push_back(double(frames) / rate);
@@ -158,14 +146,14 @@ private slots:
             });
             const auto render = [&](double seconds) {
                 for (const qint64 until = frames + qint64(seconds * rate); frames < until;) {
-                    frames += player.RenderFrames(rate / 20);
+                    pull();
                     QCoreApplication::processEvents();
                 }
             };
             const auto renderToEnd = [&] {
                 const std::size_t before = ends.size();
                 for (const qint64 limit = frames + qint64(piece + 10) * rate; ends.size() == before && frames < limit;) {
-                    frames += player.RenderFrames(rate / 20);
+                    pull();
                     QCoreApplication::processEvents();
                 }
             };
@@ -202,9 +190,6 @@ private slots:
         QVERIFY2(std::abs(ends[1] - ends[0] - 0.05 - piece) < tolerance,
                  qPrintable(QStringLiteral("second end at %1 s").arg(ends[1])));
 
-        Wav wav;
-        QVERIFY(ReadWav(wavPath, wav));
-        QVERIFY2(wav.Seconds() >= 2 * piece, qPrintable(QStringLiteral("%1 s of sound").arg(wav.Seconds())));
         const double whole = wav.Rms(0, piece), first = wav.Rms(0, 1), last = wav.Rms(piece - 1, piece);
         const double restart = wav.Rms(ends[0] + 0.1, ends[0] + 1.1);
         const double late = wav.Rms(lateRestart + 0.1, lateRestart + 1.1);
@@ -217,8 +202,6 @@ private slots:
         QVERIFY(last > 0.01);
         QVERIFY(restart > 0.01);
         QVERIFY(late > 0.01);
-        if (qEnvironmentVariableIsSet("KORVANTIS_KEEP_WAV"))
-            QFile::copy(wavPath, qEnvironmentVariable("KORVANTIS_KEEP_WAV"));
     }
 
     void outsizeFileIsRefusedUnread()
@@ -236,14 +219,14 @@ private slots:
         QVERIFY(huge.resize(qint64(1) << 30));
         huge.close();
 
-        TFluidSynthPlayer player(dir.filePath(QStringLiteral("out.wav")));
+        const auto pulled = TFluidSynthPlayer::Pulled();
+        TFluidSynthPlayer& player = *pulled;
         QVERIFY(player.Open(MainMid())); // the synthesiser is up, the limit is the file's
         player.Close();
         rusage before {};
         getrusage(RUSAGE_SELF, &before);
         QVERIFY(!player.Open(huge.fileName()));
         QVERIFY(!player.Play());
-        QVERIFY(player.RenderFrames(player.SampleRate()) == 0);
         QVERIFY(!player.IsPlaying());
         rusage after {};
         getrusage(RUSAGE_SELF, &after);

@@ -4,6 +4,7 @@
 // replaced; a folder that cannot be written leaves the copy in memory.
 #include "presentation/fluidsynthplayer.h"
 #include "presentation/renderedpiece.h"
+#include "shortpiece.h"
 #include "support/filebytes.h"
 #include "support/gamefixture.h"
 
@@ -24,33 +25,6 @@ QString MainMid() { return QStringLiteral(KORVANTIS_SOURCE_DIR "/resources/main.
 
 constexpr int Step = 64; // one synthesiser block per pull, as the helper pulls
 constexpr float Lsb = 1.0f / 32767;
-
-// A few seconds of chords: renders in a moment.
-QByteArray ShortMidi()
-{
-    QByteArray track;
-    const auto event = [&](int delta, std::initializer_list<int> bytes) {
-        track += char(delta);
-        for (const int b : bytes)
-            track += char(b);
-    };
-    event(0, {0xC0, 48});
-    for (const int root : {60, 65, 67, 60}) {
-        event(0, {0x90, root, 100});
-        event(0, {0x90, root + 4, 90});
-        event(0, {0x90, root + 7, 90});
-        event(96, {0x80, root, 0});
-        event(0, {0x80, root + 4, 0});
-        event(0, {0x80, root + 7, 0});
-    }
-    event(0, {0xFF, 0x2F, 0});
-    QByteArray file("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14);
-    const auto size = quint32(track.size());
-    file += "MTrk";
-    for (const int shift : {24, 16, 8, 0})
-        file += char((size >> shift) & 0xFF);
-    return file + track;
-}
 
 struct FirstPass {
     std::vector<float> Samples;
@@ -112,7 +86,7 @@ void PlayUntilCopied(const QString& midi)
 }
 
 // The file's fields, as the damage table changes them.
-constexpr int VersionAt = 8, KeyAt = 16, FirstFramesAt = 56, LaterFramesAt = 72, HeaderBytes = 96;
+constexpr int VersionAt = 8, KeyAt = 16, FramesAt = 56, EndAt = 64, HeaderBytes = 80;
 } // namespace
 
 class TestMusicCopyFile : public QObject {
@@ -129,6 +103,7 @@ private slots:
     }
 
     void cleanup() { TFluidSynthPlayer::SetCopyFolder(QString()); }
+    void init() { TFluidSynthPlayer::SetKeptCopyWait(600000); } // a loaded machine
 
     // One run renders and keeps the copy; the next plays its first pass from
     // it without synthesising anything, the same as the synthesiser to one
@@ -141,7 +116,7 @@ private slots:
         render.start(QStringLiteral(KORVANTIS_MUSIC_COPY_PLAYER), {copies.path(), MainMid(), QStringLiteral("render")});
         QVERIFY(render.waitForFinished(1200000));
         QCOMPARE(render.exitCode(), 0);
-        QCOMPARE(render.readAllStandardOutput().trimmed(), QByteArray("renderings 1"));
+        QVERIFY(render.readAllStandardOutput().startsWith("renderings 1 "));
         QVERIFY(QFileInfo(file).size() > 0);
         const QByteArray kept = FileBytes(file);
 
@@ -198,10 +173,8 @@ private slots:
         QTest::newRow("version") << at(VersionAt, [](char* p) { ++p[0]; });
         QTest::newRow("key") << at(KeyAt + 5, [](char* p) { p[0] = char(p[0] ^ 1); });
         QTest::newRow("checksum") << at(HeaderBytes + 3000, [](char* p) { p[0] = char(p[0] ^ 0x10); });
-        QTest::newRow("samples beyond the file") << Damage(addFrames(LaterFramesAt, 4410));
-        QTest::newRow("first pass beyond the file") << Damage(addFrames(FirstFramesAt, 1000000));
-        QTest::newRow("frames moved between passes")
-            << Damage([=](QByteArray b) { return addFrames(LaterFramesAt, 64)(addFrames(FirstFramesAt, -64)(b)); });
+        QTest::newRow("samples beyond the file") << Damage(addFrames(FramesAt, 4410));
+        QTest::newRow("end moved by a block") << Damage(addFrames(EndAt, 64));
     }
     void damagedCopyIsReplaced()
     {
@@ -217,29 +190,21 @@ private slots:
             QVERIFY(WriteAll(file + QStringLiteral(".old"), "older"));
         }
         QVERIFY(WriteAll(file, damage(Valid)));
+        const int renderings = TRenderedPiece::Renderings();
         {
             auto player = TFluidSynthPlayer::Pulled();
             QVERIFY(player->Open(ShortPiece));
-            QTRY_VERIFY_WITH_TIMEOUT(!player->ReadsKeptCopy(), 60000);
-            QVERIFY(!player->HasRepeatCopy());
-            QVERIFY(player->Play());
-            QVERIFY(!player->PlaysFromCopy());
-            std::vector<float> block(Step * 2);
-            player->Pull(block.data(), Step);
-            QVERIFY(player->SynthesisedFrames() > 0);
-            QTRY_VERIFY_WITH_TIMEOUT(player->HasRepeatCopy(), 400000);
+            QTRY_VERIFY_WITH_TIMEOUT(player->HasRepeatCopy(), 300000);
         }
+        QCOMPARE(TRenderedPiece::Renderings(), renderings + 1);
         QCOMPARE(QCryptographicHash::hash(FileBytes(file), QCryptographicHash::Sha256),
                  QCryptographicHash::hash(Valid, QCryptographicHash::Sha256));
         // The file replaced is read by the next player, which renders nothing.
-        const int renderings = TRenderedPiece::Renderings();
         auto player = TFluidSynthPlayer::Pulled();
         QVERIFY(player->Open(ShortPiece));
-        QTRY_VERIFY_WITH_TIMEOUT(!player->ReadsKeptCopy(), 60000);
-        QVERIFY(player->HasRepeatCopy());
         QVERIFY(player->Play());
         QVERIFY(player->PlaysFromCopy());
-        QCOMPARE(TRenderedPiece::Renderings(), renderings);
+        QCOMPARE(TRenderedPiece::Renderings(), renderings + 1);
         QCOMPARE(QDir(CopiesFolder()).entryList(QDir::Files).size(), 3);
         QCOMPARE(FileBytes(QDir(CopiesFolder()).filePath(QStringLiteral("notes.txt"))), QByteArray("mine"));
         QCOMPARE(FileBytes(file + QStringLiteral(".old")), QByteArray("older"));
@@ -256,7 +221,6 @@ private slots:
         int finished = 0;
         player->SetCompletionHandler([&](TPlayCompletion c) { finished += c == TPlayCompletion::Finished; });
         QVERIFY(player->Open(ShortPiece));
-        QTRY_VERIFY_WITH_TIMEOUT(!player->ReadsKeptCopy(), 60000);
         QVERIFY(player->Play());
         QVERIFY(player->PlaysFromCopy());
         const FirstPass copied = PullPass(*player, [&] { return finished > 0; }, 60);
@@ -268,51 +232,22 @@ private slots:
         QVERIFY(MaxDifference(live.Samples, copied.Samples) <= Lsb);
     }
 
-    // The game plays as soon as it opens: the play waits in silence for the
-    // kept copy being read, then starts the piece from it; a stop meanwhile
-    // stays a stop.
-    void playWaitsForTheKeptCopy()
+    // The game plays as soon as it opens: the play waits for the kept copy
+    // being read and starts the piece from it; nothing is synthesised.
+    void playStartsOnTheKeptCopy()
     {
         TFluidSynthPlayer::SetCopyFolder(CopiesFolder());
         if (!QFileInfo::exists(TFluidSynthPlayer::CopyFile(ShortPiece)))
             PlayUntilCopied(ShortPiece);
-        TFluidSynthPlayer::SetCopyWait(600000);
         auto player = TFluidSynthPlayer::Pulled();
-        std::vector<TPlayCompletion> completions;
-        player->SetCompletionHandler([&](TPlayCompletion c) { completions.push_back(c); });
+        QVERIFY(player->Open(ShortPiece));
+        QVERIFY(player->Play());
+        QVERIFY(player->PlaysFromCopy());
         std::vector<float> block(Step * 2);
-        const auto silent = [&] {
+        for (int i = 0; i < 100; ++i)
             player->Pull(block.data(), Step);
-            // The synthesiser's effects leave traces far below a 16-bit step.
-            return MaxDifference(block, std::vector<float>(block.size(), 0.0f)) < Lsb / 2;
-        };
-
-        QVERIFY(player->Open(ShortPiece));
-        QVERIFY(player->Play());
-        QVERIFY(player->IsPlaying());
-        QVERIFY(player->ReadsKeptCopy());
-        player->Stop();
-        QCOMPARE(completions, std::vector<TPlayCompletion>{TPlayCompletion::Aborted});
-        QTRY_VERIFY_WITH_TIMEOUT(!player->ReadsKeptCopy(), 60000);
-        QVERIFY(!player->IsPlaying());
-        QVERIFY(!player->PlaysFromCopy());
-        QVERIFY(silent());
-
-        player = TFluidSynthPlayer::Pulled();
-        completions.clear();
-        player->SetCompletionHandler([&](TPlayCompletion c) { completions.push_back(c); });
-        QVERIFY(player->Open(ShortPiece));
-        QVERIFY(player->Play());
-        QVERIFY(!player->PlaysFromCopy());
-        QVERIFY(silent());
-        QTRY_VERIFY_WITH_TIMEOUT(player->PlaysFromCopy(), 60000);
-        const FirstPass copied = PullPass(*player, [&] { return !completions.empty(); }, 60);
-        QCOMPARE(completions.back(), TPlayCompletion::Finished);
+        QVERIFY(MaxDifference(block, std::vector<float>(block.size(), 0.0f)) > 0);
         QCOMPARE(player->SynthesisedFrames(), 0);
-        const FirstPass live = LiveFirstPass(ShortPiece);
-        QCOMPARE(copied.EndStep, live.EndStep);
-        QVERIFY(MaxDifference(live.Samples, copied.Samples) <= Lsb);
-        TFluidSynthPlayer::SetCopyWait(150);
     }
 
     // Where nothing can be kept (the folder's place holds a file, or the

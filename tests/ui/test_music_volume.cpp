@@ -1,39 +1,19 @@
 // The music volume steps of the store, heard through the real synthesiser
-// rendering "main.mid" into a file: louder step by step, never clipped, the
-// default as loud as the game has always been, and a change heard at once.
+// playing "main.mid", pulled as a sound server would: louder step by step,
+// never clipped, the default as loud as the game has always been, and a
+// change heard at once, from the synthesiser and from the piece's copy.
 #include "presentation/fluidsynthplayer.h"
 #include "presentation/imgfrm.h"
 #include "platform/appfolder.h"
 #include "support/gamefixture.h"
 
-#include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-// Samples of a 16-bit PCM WAV file as fractions of full scale.
-std::vector<double> ReadWav(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray d = file.readAll();
-    std::vector<double> samples;
-    for (qsizetype at = 12; at + 8 <= d.size();) {
-        const quint32 size = qFromLittleEndian<quint32>(d.constData() + at + 4);
-        if (d.mid(at, 4) == "data") {
-            const qsizetype count = std::min<qsizetype>(size, d.size() - at - 8) / 2;
-            for (qsizetype i = 0; i < count; ++i)
-                samples.push_back(qFromLittleEndian<qint16>(d.constData() + at + 8 + 2 * i) / 32768.0);
-        }
-        at += 8 + size + (size & 1);
-    }
-    return samples;
-}
 
 double Peak(const std::vector<double>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX)
 {
@@ -66,12 +46,17 @@ private slots:
             QSKIP("no FluidSynth library installed");
         QVERIFY(Dir.isValid());
         Timgfrm::SetPlayerFactory([this] {
-            auto player = std::make_unique<TFluidSynthPlayer>(WavPath());
+            auto player = TFluidSynthPlayer::Pulled();
             Player = player.get();
             return player;
         });
+        TFluidSynthPlayer::SetRepeatCopies(false);
     }
-    void cleanupTestCase() { Timgfrm::SetPlayerFactory({}); }
+    void cleanupTestCase()
+    {
+        Timgfrm::SetPlayerFactory({});
+        TFluidSynthPlayer::SetRepeatCopies(true);
+    }
 
     void stepsClampToTheirRange()
     {
@@ -103,19 +88,41 @@ private slots:
         }
     }
 
-    // A change while the piece plays is heard at once, and lasts for the next play.
+    // A change while the piece plays is heard at once, from the synthesiser
+    // and from the copy a run before kept.
+    void changeTakesEffectWhilePlaying_data()
+    {
+        QTest::addColumn<bool>("fromCopy");
+        QTest::newRow("synthesised") << false;
+        QTest::newRow("from the copy") << true;
+    }
     void changeTakesEffectWhilePlaying()
     {
+        QFETCH(bool, fromCopy);
+        TFluidSynthPlayer::SetRepeatCopies(fromCopy);
+        TFluidSynthPlayer::SetKeptCopyWait(600000); // a loaded machine
+        const auto restore = qScopeGuard([] {
+            TFluidSynthPlayer::SetRepeatCopies(false);
+            TFluidSynthPlayer::SetKeptCopyWait(150);
+        });
+        if (fromCopy) {
+            const auto player = TFluidSynthPlayer::Pulled();
+            QVERIFY(player->Open(ApplicationFolder() + QStringLiteral("main.mid")));
+            QTRY_VERIFY_WITH_TIMEOUT(player->HasRepeatCopy(), 300000);
+        }
         Timgfrm store;
         store.SetMusicVolume(0);
         store.PlayMusic(QStringLiteral("main.mid"), false);
         QVERIFY(Player && store.MusicFile == QStringLiteral("main.mid"));
         const int rate = Player->SampleRate();
+        QCOMPARE(Player->PlaysFromCopy(), fromCopy);
+        Out.clear();
         RenderSeconds(rate, 10);
         store.SetMusicVolume(4);
         RenderSeconds(rate, 10);
+        QCOMPARE(Player->SynthesisedFrames() == 0, fromCopy);
         store.StopMusic();
-        const std::vector<double> samples = ReadWav(WavPath());
+        const std::vector<double> samples = Out;
         const std::size_t second = std::size_t(rate) * 2;
         const double quiet = Rms(samples, 2 * second, 10 * second), loud = Rms(samples, 12 * second, 20 * second);
         qInfo("RMS before the change %.4f, after %.4f", quiet, loud);
@@ -124,14 +131,19 @@ private slots:
     }
 
 private:
-    QString WavPath() const { return Dir.filePath(QStringLiteral("piece.wav")); }
+    // Pulls a twentieth of a second from the player into Out.
+    static void Pull(TFluidSynthPlayer& player, std::vector<double>& out)
+    {
+        std::vector<float> block(std::size_t(player.SampleRate() / 20) * 2);
+        player.Pull(block.data(), player.SampleRate() / 20);
+        out.insert(out.end(), block.begin(), block.end());
+        QCoreApplication::processEvents();
+    }
 
     void RenderSeconds(int rate, int seconds)
     {
-        for (qint64 frames = 0; frames < qint64(rate) * seconds;) {
-            frames += Player->RenderFrames(rate / 20);
-            QCoreApplication::processEvents();
-        }
+        for (qint64 frames = 0; frames < qint64(rate) * seconds; frames += rate / 20)
+            Pull(*Player, Out);
     }
 
     std::vector<double> RenderPiece(int step)
@@ -141,32 +153,29 @@ private:
         store.PlayMusic(QStringLiteral("main.mid"), false);
         if (!Player || !Player->IsPlaying())
             return {};
-        const int rate = Player->SampleRate();
-        for (int limit = 0; Player->IsPlaying() && limit < 300 * 20; ++limit) {
-            Player->RenderFrames(rate / 20);
-            QCoreApplication::processEvents();
-        }
+        Out.clear();
+        for (int limit = 0; Player->IsPlaying() && limit < 300 * 20; ++limit)
+            Pull(*Player, Out);
         store.StopMusic();
-        return ReadWav(WavPath());
+        return Out;
     }
 
     // The synthesiser as the game set it up before volume steps existed.
     std::vector<double> RenderPieceAsBefore()
     {
-        const QString path = Dir.filePath(QStringLiteral("before.wav"));
-        TFluidSynthPlayer player(path);
-        if (!player.Open(ApplicationFolder() + QStringLiteral("main.mid")) || !player.Play())
+        const auto player = TFluidSynthPlayer::Pulled();
+        if (!player->Open(ApplicationFolder() + QStringLiteral("main.mid")) || !player->Play())
             return {};
-        for (int limit = 0; player.IsPlaying() && limit < 300 * 20; ++limit) {
-            player.RenderFrames(player.SampleRate() / 20);
-            QCoreApplication::processEvents();
-        }
-        player.Close();
-        return ReadWav(path);
+        std::vector<double> out;
+        for (int limit = 0; player->IsPlaying() && limit < 300 * 20; ++limit)
+            Pull(*player, out);
+        player->Close();
+        return out;
     }
 
     QTemporaryDir Dir;
     TFluidSynthPlayer* Player = nullptr;
+    std::vector<double> Out;
 };
 
 QTEST_MAIN(TestMusicVolume)

@@ -1,1 +1,0 @@
-#include "presentation/silentplayer.h"
