@@ -4,6 +4,7 @@
 #include "platform/messagebox.h"
 #include "platform/quickexit.h"
 #include "platform/safefile.h"
+#include "platform/settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,6 +31,14 @@ QString CannotReadText()
     return QCoreApplication::translate("Autosave",
                                        "保存されていた戦いの記録が壊れているため、続きから始めることができません。\n"
                                        "記録は消さずに、次の名前で残してあります。\n%1");
+}
+
+QString NewerText()
+{
+    return QCoreApplication::translate("Autosave",
+                                       "保存されていた戦いの記録は、この版より新しいKorvantisで保存されたものです。"
+                                       "この版では続きから始めることができません。\n"
+                                       "記録は手を付けずに、そのまま残してあります。\n%1");
 }
 
 QString CannotSaveText()
@@ -128,14 +137,25 @@ void CampaignAutosave::CheckAtStart()
         return;
     const DecodedCampaign decoded = ReadAutosaveFile(AutosavePath());
     ReadableFile = decoded.Campaign.has_value();
+    NewerFile = decoded.Fault == SaveFault::NewerVersion;
     // The game that owns the file deals with a bad one; another only looks.
-    if (!ReadableFile && Mode != Access::OtherGame) {
+    if (Mode == Access::OtherGame)
+        return;
+    if (NewerFile)
+        NewerAtStart = true;
+    else if (!ReadableFile) {
         Refuse();
         RefusedAtStart = true;
     }
 }
 
-bool CampaignAutosave::Exists() const { return QFileInfo(AutosavePath()).isFile(); }
+bool CampaignAutosave::FilePresent() const
+{
+    const QString path = AutosavePath();
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool CampaignAutosave::Exists() const { return FilePresent() && !NewerFile; }
 
 bool CampaignAutosave::Readable() const
 {
@@ -158,6 +178,7 @@ void CampaignAutosave::SaveCampaign()
     const std::vector<std::uint8_t> bytes = EncodeCampaign(*campaign);
     if (Mode == Access::Owner && WriteAutosaveFile(AutosavePath(), bytes)) {
         ReadableFile = true;
+        NewerFile = false;
         return;
     }
     TellCannotSave();
@@ -169,6 +190,7 @@ void CampaignAutosave::RemoveCampaign()
         return;
     QFile::remove(AutosavePath());
     ReadableFile = false;
+    NewerFile = false;
 }
 
 std::optional<SavedCampaign> CampaignAutosave::Load()
@@ -181,7 +203,12 @@ std::optional<SavedCampaign> CampaignAutosave::Load()
     if (!Exists())
         return std::nullopt;
     const DecodedCampaign decoded = ReadAutosaveFile(AutosavePath());
-    if (!decoded.Campaign) {
+    if (decoded.Fault == SaveFault::NewerVersion) {
+        // Not damaged: left for the version that wrote it.
+        ReadableFile = false;
+        NewerFile = true;
+        Inform(NewerText().arg(QDir::toNativeSeparators(AutosavePath())));
+    } else if (!decoded.Campaign) {
         ReadableFile = false;
         Refuse();
         Inform(CannotReadText().arg(QDir::toNativeSeparators(SetAside)));
@@ -191,10 +218,18 @@ std::optional<SavedCampaign> CampaignAutosave::Load()
 
 void CampaignAutosave::ReportRefusalAtStart()
 {
-    if (!RefusedAtStart)
-        return;
-    RefusedAtStart = false;
-    Inform(CannotReadText().arg(QDir::toNativeSeparators(SetAside)));
+    // The settings are read before any window: a damaged file set aside
+    // then is told here too.
+    GameSettings().TellSetAside();
+    if (RefusedAtStart) {
+        RefusedAtStart = false;
+        Inform(CannotReadText().arg(QDir::toNativeSeparators(SetAside)));
+    }
+    if (NewerAtStart) {
+        NewerAtStart = false;
+        Inform(NewerText().arg(QDir::toNativeSeparators(AutosavePath())));
+    }
+    ReportedAtStart = true;
 }
 
 void CampaignAutosave::Refuse()
