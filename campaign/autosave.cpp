@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <utility>
+
 namespace {
 
 // Larger than any campaign's file by far; a bigger file is not ours.
@@ -55,6 +57,37 @@ QString OtherGameText()
                                        "こちらで遊ぶ戦いは保存されません。");
 }
 
+QString NoPlaceText(bool settings, bool saves)
+{
+    if (settings && saves)
+        return QCoreApplication::translate("Autosave",
+                                           "設定と戦績、中断した戦いの記録を保存する場所がありません。"
+                                           "このまま遊べますが、変えた設定と戦績、中断した戦いは次回に引き継がれません。\n%1");
+    if (settings)
+        return QCoreApplication::translate("Autosave",
+                                           "設定と戦績を保存する場所がありません。"
+                                           "このまま遊べますが、変えた設定と今回の戦績は次回に引き継がれません。\n%1");
+    return QCoreApplication::translate("Autosave",
+                                       "戦いの記録を保存する場所がありません。"
+                                       "このまま遊べますが、中断した戦いを続きから始めることはできません。\n%1");
+}
+
+// Tells the player, once, what the game cannot keep because the system
+// names no folder for it; the settings and the autosave then say nothing
+// more of it.
+void TellNoPlace()
+{
+    const bool settings = GameSettings().FilePath().isEmpty();
+    const bool saves = AutosaveFolder().isEmpty();
+    if (!settings && !saves)
+        return;
+    QStringList why;
+    for (const auto& [lost, folder] : {std::pair{settings, UserFolder::Settings}, std::pair{saves, UserFolder::Data}})
+        if (const QString line = UserFolderTrouble(folder).Text(); lost && !line.isEmpty() && !why.contains(line))
+            why << line;
+    Inform(NoPlaceText(settings, saves).arg(why.join(u'\n')));
+}
+
 // The lock of the folder, tried once; null where the folder can hold none.
 // A lock file that is no regular file (a FIFO would hold the start for
 // ever) means no other game; saving is off and the player is told.
@@ -81,7 +114,11 @@ QString AutosaveFolder()
 
 void SetAutosaveFolder(const QString& folder) { OverrideFolder() = folder; }
 
-QString AutosavePath() { return QDir(AutosaveFolder()).filePath(FileName); }
+QString AutosavePath()
+{
+    const QString folder = AutosaveFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(FileName);
+}
 
 bool WriteAutosaveFile(const QString& path, std::span<const std::uint8_t> bytes)
 {
@@ -124,6 +161,8 @@ void CampaignAutosave::RemoveUnfinishedWrites()
     // leaves its named one behind ("autosave.dat.XXXXXX"); no other game
     // writes here while we hold the lock.
     // Matched by hand: a name filter would compile a regular expression.
+    if (AutosaveFolder().isEmpty())
+        return;
     QDir folder(AutosaveFolder());
     const QString prefix = FileName + QLatin1Char('.');
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
@@ -218,8 +257,10 @@ std::optional<SavedCampaign> CampaignAutosave::Load()
 
 void CampaignAutosave::ReportRefusalAtStart()
 {
-    // The settings are read before any window: a damaged file set aside
-    // then is told here too.
+    // The settings are read before any window: a folder that cannot be had
+    // and a damaged file set aside then are told here too.
+    if (!ReportedAtStart)
+        TellNoPlace();
     GameSettings().TellSetAside();
     if (RefusedAtStart) {
         RefusedAtStart = false;
@@ -246,7 +287,8 @@ void CampaignAutosave::Refuse()
 
 void CampaignAutosave::TellCannotSave()
 {
-    if (ToldCannotSave)
+    // Without a folder the player has been told so at the start.
+    if (ToldCannotSave || AutosaveFolder().isEmpty())
         return;
     ToldCannotSave = true;
     Inform(CannotSaveText().arg(QDir::toNativeSeparators(AutosaveFolder())));
