@@ -4,6 +4,7 @@
 #include "platform/messagebox.h"
 #include "platform/quickexit.h"
 #include "platform/safefile.h"
+#include "platform/settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+
+#include <utility>
 
 namespace {
 
@@ -32,6 +35,14 @@ QString CannotReadText()
                                        "記録は消さずに、次の名前で残してあります。\n%1");
 }
 
+QString NewerText()
+{
+    return QCoreApplication::translate("Autosave",
+                                       "保存されていた戦いの記録は、この版より新しいKorvantisで保存されたものです。"
+                                       "この版では続きから始めることができません。\n"
+                                       "記録は手を付けずに、そのまま残してあります。\n%1");
+}
+
 QString CannotSaveText()
 {
     return QCoreApplication::translate("Autosave",
@@ -44,6 +55,37 @@ QString OtherGameText()
     return QCoreApplication::translate("Autosave",
                                        "別のKorvantisが起動しています。保存された戦いの続きは、そちらで遊んでください。\n"
                                        "こちらで遊ぶ戦いは保存されません。");
+}
+
+QString NoPlaceText(bool settings, bool saves)
+{
+    if (settings && saves)
+        return QCoreApplication::translate("Autosave",
+                                           "設定と戦績、中断した戦いの記録を保存する場所がありません。"
+                                           "このまま遊べますが、変えた設定と戦績、中断した戦いは次回に引き継がれません。\n%1");
+    if (settings)
+        return QCoreApplication::translate("Autosave",
+                                           "設定と戦績を保存する場所がありません。"
+                                           "このまま遊べますが、変えた設定と今回の戦績は次回に引き継がれません。\n%1");
+    return QCoreApplication::translate("Autosave",
+                                       "戦いの記録を保存する場所がありません。"
+                                       "このまま遊べますが、中断した戦いを続きから始めることはできません。\n%1");
+}
+
+// Tells the player, once, what the game cannot keep because the system
+// names no folder for it; the settings and the autosave then say nothing
+// more of it.
+void TellNoPlace()
+{
+    const bool settings = GameSettings().FilePath().isEmpty();
+    const bool saves = AutosaveFolder().isEmpty();
+    if (!settings && !saves)
+        return;
+    QStringList why;
+    for (const auto& [lost, folder] : {std::pair{settings, UserFolder::Settings}, std::pair{saves, UserFolder::Data}})
+        if (const QString line = UserFolderTrouble(folder).Text(); lost && !line.isEmpty() && !why.contains(line))
+            why << line;
+    Inform(NoPlaceText(settings, saves).arg(why.join(u'\n')));
 }
 
 // The lock of the folder, tried once; null where the folder can hold none.
@@ -72,7 +114,11 @@ QString AutosaveFolder()
 
 void SetAutosaveFolder(const QString& folder) { OverrideFolder() = folder; }
 
-QString AutosavePath() { return QDir(AutosaveFolder()).filePath(FileName); }
+QString AutosavePath()
+{
+    const QString folder = AutosaveFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(FileName);
+}
 
 bool WriteAutosaveFile(const QString& path, std::span<const std::uint8_t> bytes)
 {
@@ -115,6 +161,8 @@ void CampaignAutosave::RemoveUnfinishedWrites()
     // leaves its named one behind ("autosave.dat.XXXXXX"); no other game
     // writes here while we hold the lock.
     // Matched by hand: a name filter would compile a regular expression.
+    if (AutosaveFolder().isEmpty())
+        return;
     QDir folder(AutosaveFolder());
     const QString prefix = FileName + QLatin1Char('.');
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
@@ -128,14 +176,25 @@ void CampaignAutosave::CheckAtStart()
         return;
     const DecodedCampaign decoded = ReadAutosaveFile(AutosavePath());
     ReadableFile = decoded.Campaign.has_value();
+    NewerFile = decoded.Fault == SaveFault::NewerVersion;
     // The game that owns the file deals with a bad one; another only looks.
-    if (!ReadableFile && Mode != Access::OtherGame) {
+    if (Mode == Access::OtherGame)
+        return;
+    if (NewerFile)
+        NewerAtStart = true;
+    else if (!ReadableFile) {
         Refuse();
         RefusedAtStart = true;
     }
 }
 
-bool CampaignAutosave::Exists() const { return QFileInfo(AutosavePath()).isFile(); }
+bool CampaignAutosave::FilePresent() const
+{
+    const QString path = AutosavePath();
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool CampaignAutosave::Exists() const { return FilePresent() && !NewerFile; }
 
 bool CampaignAutosave::Readable() const
 {
@@ -158,6 +217,7 @@ void CampaignAutosave::SaveCampaign(const TCampaign& running)
     const std::vector<std::uint8_t> bytes = EncodeCampaign(*campaign);
     if (Mode == Access::Owner && WriteAutosaveFile(AutosavePath(), bytes)) {
         ReadableFile = true;
+        NewerFile = false;
         return;
     }
     TellCannotSave();
@@ -169,6 +229,7 @@ void CampaignAutosave::RemoveCampaign()
         return;
     QFile::remove(AutosavePath());
     ReadableFile = false;
+    NewerFile = false;
 }
 
 std::optional<SavedCampaign> CampaignAutosave::Load()
@@ -181,7 +242,12 @@ std::optional<SavedCampaign> CampaignAutosave::Load()
     if (!Exists())
         return std::nullopt;
     const DecodedCampaign decoded = ReadAutosaveFile(AutosavePath());
-    if (!decoded.Campaign) {
+    if (decoded.Fault == SaveFault::NewerVersion) {
+        // Not damaged: left for the version that wrote it.
+        ReadableFile = false;
+        NewerFile = true;
+        Inform(NewerText().arg(QDir::toNativeSeparators(AutosavePath())));
+    } else if (!decoded.Campaign) {
         ReadableFile = false;
         Refuse();
         Inform(CannotReadText().arg(QDir::toNativeSeparators(SetAside)));
@@ -191,10 +257,20 @@ std::optional<SavedCampaign> CampaignAutosave::Load()
 
 void CampaignAutosave::ReportRefusalAtStart()
 {
-    if (!RefusedAtStart)
-        return;
-    RefusedAtStart = false;
-    Inform(CannotReadText().arg(QDir::toNativeSeparators(SetAside)));
+    // The settings are read before any window: a folder that cannot be had
+    // and a damaged file set aside then are told here too.
+    if (!ReportedAtStart)
+        TellNoPlace();
+    GameSettings().TellSetAside();
+    if (RefusedAtStart) {
+        RefusedAtStart = false;
+        Inform(CannotReadText().arg(QDir::toNativeSeparators(SetAside)));
+    }
+    if (NewerAtStart) {
+        NewerAtStart = false;
+        Inform(NewerText().arg(QDir::toNativeSeparators(AutosavePath())));
+    }
+    ReportedAtStart = true;
 }
 
 void CampaignAutosave::Refuse()
@@ -211,7 +287,8 @@ void CampaignAutosave::Refuse()
 
 void CampaignAutosave::TellCannotSave()
 {
-    if (ToldCannotSave)
+    // Without a folder the player has been told so at the start.
+    if (ToldCannotSave || AutosaveFolder().isEmpty())
         return;
     ToldCannotSave = true;
     Inform(CannotSaveText().arg(QDir::toNativeSeparators(AutosaveFolder())));

@@ -35,12 +35,14 @@ public:
     CampaignAutosave& operator=(const CampaignAutosave&) = delete;
 
     // The menu's "続きから(&R)": shown while a file is there that this game
-    // may resume, enabled only when it can be read.
+    // may resume, enabled only when it can be read. A whole file of a later
+    // version of the game is none: this version leaves it as it is.
     bool Exists() const;
     bool Readable() const;
     bool OwnedByOtherGame() const { return Mode == Access::OtherGame; }
-    // Whether starting a campaign would replace a saved one.
-    bool WouldReplace() const { return Mode != Access::OtherGame && Exists(); }
+    // Whether starting a campaign would replace a saved one, of this
+    // version or a later one.
+    bool WouldReplace() const { return Mode != Access::OtherGame && FilePresent(); }
 
     // Saves the running campaign; tells the player once per run when it
     // cannot (a second game: that it does not). RemoveCampaign forgets it
@@ -49,16 +51,19 @@ public:
     void RemoveCampaign();
 
     // The saved campaign, read and checked once more. A refused file is
-    // renamed aside and the player told; a second game tells why it cannot.
+    // renamed aside and the player told; a file of a later version is left
+    // in place, the player told why; a second game tells why it cannot.
     std::optional<SavedCampaign> Load();
 
     // A file refused while the game started is reported once the main
     // window shows.
     void ReportRefusalAtStart();
+    bool StartReported() const { return ReportedAtStart; } // for tests
 
 private:
     enum class Access { Owner, OtherGame, NoFolder };
 
+    bool FilePresent() const;
     void RemoveUnfinishedWrites();
     void CheckAtStart();
     void Refuse();
@@ -70,6 +75,9 @@ private:
     std::unique_ptr<TQuickExitStep> ReleaseOnQuickExit;
     bool ReadableFile = false;
     bool RefusedAtStart = false;
+    bool NewerFile = false;    // the file is a later version's
+    bool NewerAtStart = false; // and was found so at the start
+    bool ReportedAtStart = false;
     bool ToldCannotSave = false;
     bool ToldOtherGame = false;
     QString SetAside; // where the last refused file went

@@ -26,9 +26,9 @@ void TFrmSenseki::ShowRecords(const TRecords& records)
         unified[n]->setNum(records.Unified[i]);
         fallen[n]->setNum(records.Fallen[i]);
     }
-    SougyouKei->setNum(records.TotalStarted());
-    TouitsuKei->setNum(records.TotalUnified());
-    MetsubouKei->setNum(records.TotalFallen());
+    SougyouKei->setText(QString::number(records.TotalStarted()));
+    TouitsuKei->setText(QString::number(records.TotalUnified()));
+    MetsubouKei->setText(QString::number(records.TotalFallen()));
     Saitan->setText(FewestTurnsText(records.FewestTurns));
     Kassen->setText(TallyText(records.Battles));
     Ikkiuchi->setText(TallyText(records.Duels));

@@ -4,16 +4,13 @@
 #include "platform/settings.h"
 
 #include <QByteArray>
-#include <limits>
 
 namespace {
 
-constexpr int MaxCount = std::numeric_limits<int>::max() / 2;
-
-// The keys live only as long as the call: TIntSetting keeps a plain pointer.
+// The keys live only as long as the call: TCountSetting keeps a plain pointer.
 struct CountKey {
     QByteArray Key;
-    TIntSetting Setting() const { return {Key.constData(), 0, 0, MaxCount}; }
+    TCountSetting Setting() const { return {Key.constData(), TRecords::MaxCount}; }
 };
 
 CountKey Key(const char* name, int index = -1)

@@ -1,6 +1,8 @@
 #include "platform/inifile.h"
 
+#include <QByteArrayView>
 #include <QMap>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace {
@@ -41,43 +43,56 @@ QString GroupName(const QString& text) { return text.startsWith(u'%') ? text.mid
 
 } // namespace
 
-std::optional<QVariantMap> ParseIni(const QByteArray& bytes)
+TIniContents ParseIni(const QByteArray& bytes)
 {
-    if (bytes.contains('\0'))
-        return std::nullopt;
-    const QString text = QString::fromUtf8(bytes);
-    if (text.contains(QChar::ReplacementCharacter))
-        return std::nullopt;
-    QVariantMap values;
+    TIniContents contents;
     QString group;
     bool topLevel = false;
-    for (QString line : text.split(u'\n')) {
+    bool groupKnown = true;
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf('\n');
+        const QByteArrayView raw = end < 0 ? rest : rest.first(end);
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString line = decoder(raw);
+        const bool readable = !decoder.hasError() && !raw.contains('\0');
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+        if (readable && (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')))
             continue;
-        if (line.startsWith(u'[')) {
-            if (!line.endsWith(u']') || line.size() < 3)
-                return std::nullopt;
+        if (raw.trimmed().startsWith('[')) {
+            groupKnown = readable && line.endsWith(u']') && line.size() >= 3;
+            if (!groupKnown) {
+                ++contents.UnreadableLines;
+                continue;
+            }
             const QString name = line.mid(1, line.size() - 2).trimmed();
             topLevel = name == TopGroup;
             group = GroupName(name);
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (equals <= 0)
-            return std::nullopt;
+        if (!readable || !groupKnown || equals <= 0) {
+            ++contents.UnreadableLines;
+            continue;
+        }
         const QString key = line.left(equals).trimmed().replace(u'\\', u'/');
-        const QString raw = line.mid(equals + 1).trimmed();
-        QVariant value;
-        if (raw.size() >= 2 && raw.startsWith(u'"') && raw.endsWith(u'"'))
-            value = Unquote(raw);
-        else if (raw.contains(u','))
-            value = raw.split(u',');
+        const QString fullKey = topLevel || group.isEmpty() ? key : group + u'/' + key;
+        if (contents.Values.contains(fullKey)) {
+            ++contents.UnreadableLines;
+            continue;
+        }
+        const QString value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+            contents.Values.insert(fullKey, Unquote(value));
+        else if (value.contains(u','))
+            contents.Values.insert(fullKey, value.split(u','));
         else
-            value = raw;
-        values.insert(topLevel || group.isEmpty() ? key : group + u'/' + key, value);
+            contents.Values.insert(fullKey, value);
     }
-    return values;
+    return contents;
 }
 
 QByteArray FormatIni(const QVariantMap& values)

@@ -21,14 +21,27 @@ struct TIntSetting {
     int Max;
 };
 
+// A count kept in the file: a whole number from 0 to Max. One written
+// larger (by hand, or by a game that counted further) reads as Max, never
+// as nothing; anything that is no whole number from 0 reads as 0.
+struct TCountSetting {
+    const char* Key;
+    int Max;
+};
+
 struct TTextSetting {
     const char* Key;
     const char* Default;
 };
 
 // The player's settings, kept in one file between runs. Reading never fails:
-// a missing, unreadable or corrupt file gives the defaults. Values set during
-// the run hold for the run, also when the file cannot be written.
+// every line that can be read is kept, and a value missing or invalid reads
+// as its default. A file with anything that cannot be read (a bad line,
+// garbage, far too large) is set aside whole beside it, as
+// "settings-unreadable-<date>.ini", before a new one takes its place: it is
+// never replaced by what little could be read of it. Values set during the
+// run hold for the run, also when the file cannot be written. An empty path
+// (the system names no folder for it) reads and keeps nothing.
 //
 // Several games may share the file. Every save takes a lock beside it, reads
 // the file as it stands and writes back only what this run changed, so that
@@ -37,7 +50,7 @@ class TSettings {
 public:
     explicit TSettings(QString filePath);
 
-    // The file in the user's config folder.
+    // The file in the user's config folder; empty when there is none.
     static QString DefaultFilePath();
 
     const QString& FilePath() const { return Path; }
@@ -52,20 +65,27 @@ public:
     // (the change then holds for this run).
     bool Update(const std::function<void(TSettings&)>& change);
 
-    // Tells the player, once per run, when the file cannot be written.
+    // Tells the player, once per run, when the file cannot be written, and
+    // once for each damaged file set aside: at once while the game runs, or
+    // with TellSetAside, once the main window shows, for one found at the
+    // start.
     void ReportFailures(bool report) { Report = report; }
+    void TellSetAside();
 
     bool Value(const TBoolSetting& setting) const;
     int Value(const TIntSetting& setting) const;
+    int Value(const TCountSetting& setting) const;
     QString Value(const TTextSetting& setting) const;
     bool Contains(const char* key) const;
 
     void SetValue(const TBoolSetting& setting, bool value);
     void SetValue(const TIntSetting& setting, int value);
+    void SetValue(const TCountSetting& setting, int value);
     void SetValue(const TTextSetting& setting, const QString& value);
 
 private:
     void Set(const char* key, const QVariant& value);
+    bool PutAside();
     void TellCannotSave();
 
     QString Path;
@@ -73,6 +93,8 @@ private:
     QSet<QString> Pending; // set in this run and not yet in the file
     bool Report = false;
     bool Told = false;
+    QString SetAsidePath; // where the last damaged file went
+    bool SetAsideUntold = false;
 };
 
 // The game's settings, read from the user's config folder on first use.

@@ -10,11 +10,13 @@ endif()
 # One run of the game, started by the tests of what is kept between runs.
 add_executable(persist_probe helpers/persist_probe.cpp ${KORVANTIS_RESOURCE_OBJECTS})
 target_link_libraries(persist_probe PRIVATE korvantis_ui)
-if(TARGET test_persistence)
-  add_dependencies(test_persistence persist_probe)
-  target_compile_definitions(test_persistence PRIVATE
-    KORVANTIS_PERSIST_PROBE="$<TARGET_FILE:persist_probe>")
-endif()
+foreach(test test_persistence test_settings_file test_user_folders)
+  if(TARGET ${test})
+    add_dependencies(${test} persist_probe)
+    target_compile_definitions(${test} PRIVATE
+      KORVANTIS_PERSIST_PROBE="$<TARGET_FILE:persist_probe>")
+  endif()
+endforeach()
 
 # A game ended by closing its battle window, for the autosave test.
 add_executable(battle_closer helpers/battle_closer.cpp ${KORVANTIS_RESOURCE_OBJECTS})

@@ -42,6 +42,32 @@ Save folder: %1</translation>
         <translation>Another copy of Korvantis is already running. Please resume the saved campaign there.
 Campaigns played here are not saved.</translation>
     </message>
+    <message>
+        <source>保存されていた戦いの記録は、この版より新しいKorvantisで保存されたものです。この版では続きから始めることができません。
+記録は手を付けずに、そのまま残してあります。
+%1</source>
+        <translation>The saved campaign was saved by a newer version of Korvantis. This version cannot resume it.
+It has been left as it was:
+%1</translation>
+    </message>
+    <message>
+        <source>設定と戦績、中断した戦いの記録を保存する場所がありません。このまま遊べますが、変えた設定と戦績、中断した戦いは次回に引き継がれません。
+%1</source>
+        <translation>There is no place to save the settings, records and campaign. You can play on, but changed settings, records and an interrupted campaign will not be kept for the next time.
+%1</translation>
+    </message>
+    <message>
+        <source>設定と戦績を保存する場所がありません。このまま遊べますが、変えた設定と今回の戦績は次回に引き継がれません。
+%1</source>
+        <translation>There is no place to save the settings and records. You can play on, but changed settings and this session&apos;s records will not be kept for the next time.
+%1</translation>
+    </message>
+    <message>
+        <source>戦いの記録を保存する場所がありません。このまま遊べますが、中断した戦いを続きから始めることはできません。
+%1</source>
+        <translation>There is no place to save the campaign. You can play on, but an interrupted campaign cannot be resumed.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BattleReport</name>
@@ -753,6 +779,14 @@ Campaigns played here are not saved.</translation>
         <translation>The settings and records cannot be saved. You can play on, but changed settings and this session&apos;s records will not be kept for the next time.
 Location: %1</translation>
     </message>
+    <message>
+        <source>設定と戦績のファイルに読めないところがありました。読めた設定と戦績はそのまま使います。
+ファイルは消さずに、次の名前で残してあります。
+%1</source>
+        <translation>Part of the settings and records file could not be read. The settings and records that could be read are kept.
+The file has not been deleted; it is kept under this name:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1426,6 +1460,18 @@ Location: %1</translation>
         <source>%1軍が我が領内に侵攻しつつあります!</source>
         <extracomment>%1 is the invading kingdom.</extracomment>
         <translation>The %1 army is invading our land!</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolders</name>
+    <message>
+        <source>ホームフォルダ（HOME）が設定されていません。</source>
+        <translation>No home folder (HOME) is set.</translation>
+    </message>
+    <message>
+        <source>フォルダの名前をこのゲームでは扱えません: %1</source>
+        <extracomment>%1 is a folder&apos;s name, with marks in place of what cannot be shown.</extracomment>
+        <translation>The game cannot use the folder&apos;s name: %1</translation>
     </message>
 </context>
 </TS>

@@ -4,14 +4,24 @@
 
 namespace {
 bool IsNation(int kokka) { return kokka >= 0 && kokka < TRecords::Nations; }
-int Sum(const std::array<int, TRecords::Nations>& counts) { return std::accumulate(counts.begin(), counts.end(), 0); }
+
+std::int64_t Sum(const std::array<int, TRecords::Nations>& counts)
+{
+    return std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
+}
+
+void CountOne(int& count)
+{
+    if (count < TRecords::MaxCount)
+        ++count;
+}
 }
 
 void TRecords::CampaignStarted(int kokka)
 {
     if (!IsNation(kokka))
         return;
-    ++Started[static_cast<std::size_t>(kokka)];
+    CountOne(Started[static_cast<std::size_t>(kokka)]);
     CurrentKokka = kokka;
     CurrentTurns = 0;
 }
@@ -27,14 +37,14 @@ void TRecords::CampaignResumed(int kokka, int turns)
 void TRecords::TurnPlayed()
 {
     if (IsNation(CurrentKokka))
-        ++CurrentTurns;
+        CountOne(CurrentTurns);
 }
 
 void TRecords::CampaignUnified()
 {
     if (!IsNation(CurrentKokka))
         return;
-    ++Unified[static_cast<std::size_t>(CurrentKokka)];
+    CountOne(Unified[static_cast<std::size_t>(CurrentKokka)]);
     if (FewestTurns == 0 || CurrentTurns < FewestTurns)
         FewestTurns = CurrentTurns;
     CurrentKokka = -1;
@@ -44,28 +54,28 @@ void TRecords::CampaignFallen()
 {
     if (!IsNation(CurrentKokka))
         return;
-    ++Fallen[static_cast<std::size_t>(CurrentKokka)];
+    CountOne(Fallen[static_cast<std::size_t>(CurrentKokka)]);
     CurrentKokka = -1;
 }
 
 void TRecords::BattleFought(int point1, int point2, const std::vector<int>& kekka1)
 {
     if (point1 > point2)
-        ++Battles.Won;
+        CountOne(Battles.Won);
     else if (point1 < point2)
-        ++Battles.Lost;
+        CountOne(Battles.Lost);
     else
-        ++Battles.Drawn;
+        CountOne(Battles.Drawn);
     for (const int code : kekka1) {
         if (code > 0)
-            ++Duels.Won;
+            CountOne(Duels.Won);
         else if (code < 0)
-            ++Duels.Lost;
+            CountOne(Duels.Lost);
         else
-            ++Duels.Drawn;
+            CountOne(Duels.Drawn);
     }
 }
 
-int TRecords::TotalStarted() const { return Sum(Started); }
-int TRecords::TotalUnified() const { return Sum(Unified); }
-int TRecords::TotalFallen() const { return Sum(Fallen); }
+std::int64_t TRecords::TotalStarted() const { return Sum(Started); }
+std::int64_t TRecords::TotalUnified() const { return Sum(Unified); }
+std::int64_t TRecords::TotalFallen() const { return Sum(Fallen); }

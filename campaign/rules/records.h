@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 // Won, drawn and lost, counted from the player's side.
@@ -12,9 +14,12 @@ struct TTally {
 };
 
 // The player's record over all his campaigns: how each began and ended,
-// and how his battles and duels went. Counts only ever grow, until Reset.
+// and how his battles and duels went. Counts only ever grow, until Reset,
+// and stop at MaxCount: a count never wraps round to nothing.
 struct TRecords {
     static constexpr int Nations = 3;
+    // The most any count keeps: what the settings file has always held.
+    static constexpr int MaxCount = std::numeric_limits<int>::max() / 2;
 
     std::array<int, Nations> Started{}; // campaigns begun with each nation
     std::array<int, Nations> Unified{};
@@ -39,9 +44,10 @@ struct TRecords {
     void BattleFought(int point1, int point2, const std::vector<int>& kekka1);
     void Reset() { *this = TRecords(); }
 
-    int TotalStarted() const;
-    int TotalUnified() const;
-    int TotalFallen() const;
+    // Wider than the counts: three counts at their most add up whole.
+    std::int64_t TotalStarted() const;
+    std::int64_t TotalUnified() const;
+    std::int64_t TotalFallen() const;
 
     bool operator==(const TRecords&) const = default;
 };

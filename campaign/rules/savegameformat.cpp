@@ -141,17 +141,24 @@ DecodedCampaign DecodeCampaign(std::span<const std::uint8_t> bytes)
     std::uint64_t size = 0;
     header.Unsigned(version, 2);
     header.Unsigned(size, 4);
+    const std::size_t available = bytes.size() - HeaderSize - ChecksumSize;
+    const auto whole = [&] {
+        Reader tail(bytes.subspan(bytes.size() - ChecksumSize));
+        std::uint64_t checksum = 0;
+        tail.Unsigned(checksum, 4);
+        return checksum == Crc32(bytes.first(bytes.size() - ChecksumSize));
+    };
+    // A later version keeps the frame (header, body size, checksum): its
+    // file, whole, is that version's to read. Anything else is damaged.
+    if (version > SaveFormatVersion && size == available && whole())
+        return Refused(SaveFault::NewerVersion, "version " + std::to_string(version));
     if (version < 1 || version > SaveFormatVersion)
         return Refused(SaveFault::WrongVersion, "version " + std::to_string(version));
-    const std::size_t available = bytes.size() - HeaderSize - ChecksumSize;
     if (size > available)
         return Refused(SaveFault::Truncated, "body cut short");
     if (size < available)
         return Refused(SaveFault::Malformed, "bytes after the checksum");
-    Reader tail(bytes.subspan(bytes.size() - ChecksumSize));
-    std::uint64_t checksum = 0;
-    tail.Unsigned(checksum, 4);
-    if (checksum != Crc32(bytes.first(bytes.size() - ChecksumSize)))
+    if (!whole())
         return Refused(SaveFault::WrongChecksum, "checksum does not match");
 
     Reader in(bytes.subspan(HeaderSize, size));

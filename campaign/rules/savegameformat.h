@@ -30,9 +30,11 @@ constexpr std::uint16_t SaveFormatVersion = 3;
 
 std::vector<std::uint8_t> EncodeCampaign(const SavedCampaign& saved);
 
-// Why a file is refused. The player hears one message whatever the reason;
-// the reasons are for tests and for whoever looks at a refused file.
-enum class SaveFault { None, Truncated, NotASave, WrongVersion, WrongChecksum, Malformed, Impossible };
+// Why a file is refused. The player hears one message whatever the reason,
+// but for NewerVersion: a whole file of a later version of the game, which
+// is not damaged and must be left as it is. The other reasons are for tests
+// and for whoever looks at a refused file.
+enum class SaveFault { None, Truncated, NotASave, WrongVersion, WrongChecksum, Malformed, Impossible, NewerVersion };
 
 struct DecodedCampaign {
     std::optional<SavedCampaign> Campaign; // set only when the file passes every check

@@ -8,8 +8,13 @@
 //   persist_probe state            prints the settings, records and files
 //   persist_probe records N        begins N campaigns in the records, one by one
 //   persist_probe resume           chooses 続きから and prints the records
+//   persist_probe box              prints what the 戦績 box shows
+//   persist_probe folders          prints the player's folders, and does nothing else
+// "title" before any of them first shows the main window and waits for what
+// the game tells the player at its start.
 
 #include "campaign/autosave.h"
+#include "campaign/frmsenseki.h"
 #include "campaign/mainwindow.h"
 #include "campaign/recordbook.h"
 #include "campaign/rules/kokka.h"
@@ -22,6 +27,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -67,23 +75,55 @@ void PrintState()
     Print(QStringLiteral("autosaveFile=%1").arg(AutosavePath()));
 }
 
+void PrintRecordsBox()
+{
+    TFrmSenseki box(Form1);
+    box.ShowRecords(ReadRecords(GameSettings()));
+    for (const QLabel* label : box.findChildren<QLabel*>())
+        if (!label->objectName().isEmpty())
+            Print(label->objectName() + u'=' + label->text());
+}
+
+// The main window on screen, the title in, and what the start had to tell
+// told (and answered); false when that never came.
+bool ShowTitle()
+{
+    Form1->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(Form1->AutosaveTaken() && Form1->Autosave().StartReported())) {
+        if (waited.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    const bool title = !args.isEmpty() && args.first() == QLatin1String("title");
+    if (title)
+        args.removeFirst();
     if (args.isEmpty())
         return 2;
-    // Answers every message box, printing it.
+    // Answers every message box, printing it; any other dialog (the choice
+    // of kingdom) is accepted as it comes.
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             Print(QStringLiteral("message: ") + box->text().replace(u'\n', u' '));
             if (QAbstractButton* button = box->defaultButton())
                 button->click();
             else
                 box->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            Print(QStringLiteral("dialog: ") + dialog->objectName());
+            dialog->accept();
         }
     });
     answer.start(20);
@@ -92,8 +132,19 @@ int main(int argc, char* argv[])
     // Windows finds the user's folders from the account, not from these.
     StandInForUserFolders(qEnvironmentVariable("APPDATA"), qEnvironmentVariable("LOCALAPPDATA"));
 #endif
+    if (args.first() == QLatin1String("folders")) {
+        NameApplication();
+        Print(QStringLiteral("settingsFolder=") + UserSettingsFolder());
+        Print(QStringLiteral("dataFolder=") + UserDataFolder());
+        Print(QStringLiteral("cacheFolder=") + UserCacheFolder());
+        Print(QStringLiteral("settingsFile=") + TSettings::DefaultFilePath());
+        Print(QStringLiteral("autosaveFile=") + AutosavePath());
+        return 0;
+    }
     InitializeApplication();
     CreateGameWindows();
+    if (title && !ShowTitle())
+        return 4;
     const QString command = args.first();
     if (command == QLatin1String("menu")) {
         for (const QString& name : args.mid(1)) {
@@ -108,6 +159,8 @@ int main(int argc, char* argv[])
         const int count = args.value(1).toInt();
         for (int i = 0; i < count; ++i)
             UpdateRecords(Form1->Campaign(), [i](TRecords& records) { records.CampaignStarted(i % TRecords::Nations); });
+    } else if (command == QLatin1String("box")) {
+        PrintRecordsBox();
     } else if (command == QLatin1String("resume")) {
         Form1->R1->trigger();
         PrintState();

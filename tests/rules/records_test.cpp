@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 TRecords Campaign(int kokka, int turns, bool unified)
@@ -122,4 +125,40 @@ TEST(Records, ResetClearsEverythingAndTheCampaignUnderWay)
     EXPECT_EQ(records, TRecords());
     records.CampaignFallen(); // the campaign begun before the reset no longer counts
     EXPECT_EQ(records.TotalFallen(), 0);
+}
+
+// A count at the most the game keeps stays there: it never wraps round to a
+// negative or to nothing, and the totals of three such counts are whole.
+TEST(Records, CountsStopAtTheMostKeptAndTotalsNeverOverflow)
+{
+    constexpr int Most = std::numeric_limits<int>::max() / 2; // as the settings file has always kept them
+    static_assert(TRecords::MaxCount == Most);
+    TRecords records;
+    records.Started.fill(Most);
+    records.Unified.fill(Most);
+    records.Fallen.fill(Most);
+    records.Battles = {Most, Most, Most};
+    records.Duels = records.Battles;
+    records.FewestTurns = 5;
+    for (int kokka = 0; kokka < TRecords::Nations; ++kokka) {
+        records.CampaignStarted(kokka);
+        records.CurrentTurns = Most;
+        records.TurnPlayed();
+        EXPECT_EQ(records.CurrentTurns, Most);
+        kokka == 1 ? records.CampaignFallen() : records.CampaignUnified();
+    }
+    records.BattleFought(2, 0, {1, 0, -1});
+    records.BattleFought(0, 2, {-2});
+    records.BattleFought(1, 1, {0});
+    const std::array<int, 3> most{Most, Most, Most};
+    EXPECT_EQ(records.Started, most);
+    EXPECT_EQ(records.Unified, most);
+    EXPECT_EQ(records.Fallen, most);
+    EXPECT_EQ(records.Battles, (TTally{Most, Most, Most}));
+    EXPECT_EQ(records.Duels, records.Battles);
+    EXPECT_EQ(records.FewestTurns, 5);
+    const std::int64_t total = 3 * std::int64_t{Most};
+    EXPECT_EQ(records.TotalStarted(), total);
+    EXPECT_EQ(records.TotalUnified(), total);
+    EXPECT_EQ(records.TotalFallen(), total);
 }

@@ -391,7 +391,11 @@ TEST_F(SaveGameTest, DamagedFilesAreRefused)
     const std::size_t generalCount = firstTaken + MeiboSize;
     const Case cases[] = {
         {"another file's header", [](Bytes& f) { f[0] = 'X'; }, SaveFault::NotASave},
-        {"a later version", [](Bytes& f) { f[8] = static_cast<std::uint8_t>(SaveFormatVersion + 1); Reseal(f); }, SaveFault::WrongVersion},
+        {"a later version", [](Bytes& f) { f[8] = static_cast<std::uint8_t>(SaveFormatVersion + 1); Reseal(f); }, SaveFault::NewerVersion},
+        {"a much later version", [](Bytes& f) { f[9] = 0x7F; Reseal(f); }, SaveFault::NewerVersion},
+        // Not whole: damaged, whatever version it claims.
+        {"a later version, one bit changed", [](Bytes& f) { f[8] = static_cast<std::uint8_t>(SaveFormatVersion + 1); Reseal(f); f[30] ^= 0x10; }, SaveFault::WrongVersion},
+        {"a later version, cut short", [](Bytes& f) { f[8] = static_cast<std::uint8_t>(SaveFormatVersion + 1); Reseal(f); f.erase(f.end() - 5); }, SaveFault::WrongVersion},
         {"version 0", [](Bytes& f) { f[8] = 0; Reseal(f); }, SaveFault::WrongVersion},
         {"one changed bit", [](Bytes& f) { f[30] ^= 0x10; }, SaveFault::WrongChecksum},
         {"a changed checksum", [](Bytes& f) { f.back() ^= 1; }, SaveFault::WrongChecksum},

@@ -1,15 +1,16 @@
 // The autosave through the real windows: campaigns resumed from it play on
-// exactly as if never interrupted; a damaged file is refused, kept aside and
-// reported once; a folder that cannot be written is reported once; a second
-// game leaves the file alone; a writer killed at random moments always
-// leaves a whole file behind.
+// exactly as if never interrupted; 続きから is offered only for a file that
+// can be resumed; a new campaign asks before it replaces one; a second game
+// leaves the file alone; a writer killed at random moments always leaves a
+// whole file behind. (Files refused and folders that cannot be written:
+// test_autosave_refusals.)
 #include "campaign/autosave.h"
 #include "campaign/mainwindow.h"
-#include "campaign/rules/crc32.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/rules/savegame.h"
 #include "campaign/startup.h"
 #include "presentation/imgfrm.h"
+#include "support/autosavefiles.h"
 #include "support/filebytes.h"
 #include "support/gamefixture.h"
 #include "support/modaldriver.h"
@@ -24,69 +25,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#endif
+using namespace AutosaveTexts;
 
 namespace {
-
-const QString CannotRead = QStringLiteral("保存されていた戦いの記録が壊れているため、続きから始めることができません。");
-const QString CannotSave = QStringLiteral("戦いの記録を保存できません。");
-const QString OtherGame = QStringLiteral("別のKorvantisが起動しています。");
-const QString CannotSaveSettings = QStringLiteral("設定と戦績を保存できません。");
-
-// Points the autosave at a fresh folder for as long as it lives.
-class AutosaveFolderScope {
-public:
-    AutosaveFolderScope() { SetAutosaveFolder(Dir.path()); }
-    explicit AutosaveFolderScope(const QString& folder) { SetAutosaveFolder(folder); }
-    ~AutosaveFolderScope() { SetAutosaveFolder(Previous); }
-    AutosaveFolderScope(const AutosaveFolderScope&) = delete;
-    AutosaveFolderScope& operator=(const AutosaveFolderScope&) = delete;
-
-    QString Path() const { return Dir.path(); }
-
-private:
-    QString Previous = AutosaveFolder();
-    QTemporaryDir Dir;
-};
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ToBytes(const std::vector<std::uint8_t>& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
-
-// A fresh campaign's file, as the game would write it.
-QByteArray FreshSave(std::uint8_t player, std::uint64_t randomState)
-{
-    Game().FreeKokka();
-    Game().CreateKokka();
-    SavedCampaign campaign = *CaptureCampaign(Game());
-    Game().FreeKokka();
-    campaign.PlayerKokka = player;
-    campaign.RandomState = randomState;
-    return ToBytes(EncodeCampaign(campaign));
-}
-
-void Reseal(QByteArray& file)
-{
-    const auto body = static_cast<std::uint32_t>(file.size() - 18);
-    for (int i = 0; i < 4; ++i)
-        file[10 + i] = static_cast<char>(body >> (8 * i));
-    const std::uint32_t crc =
-        Crc32(std::span(reinterpret_cast<const std::uint8_t*>(file.constData()), static_cast<std::size_t>(file.size() - 4)));
-    for (int i = 0; i < 4; ++i)
-        file[file.size() - 4 + i] = static_cast<char>(crc >> (8 * i));
-}
 
 // One turn's events as comparable text; how long a notice stayed on
 // screen depends on the machine's load and is left out.
@@ -149,6 +90,13 @@ struct Outcome {
     QStringList Violations;
 };
 
+// Opens the file menu with Alt+F, as a player without a mouse does.
+QWidget* OpenFileMenu()
+{
+    QTest::keyClick(Form1, Qt::Key_F, Qt::AltModifier);
+    return QApplication::activePopupWidget();
+}
+
 } // namespace
 
 class AutosaveTest : public QObject {
@@ -160,23 +108,10 @@ private slots:
     void resumedCampaignPlaysOnAsIfNeverInterrupted();
     void resumeItemOnlyForReadableAutosave();
     void resumeRestoresPanelAndMusicAsSet();
-    void damagedFileRefusedKeptAsideAndReportedOnce_data();
-    void damagedFileRefusedKeptAsideAndReportedOnce();
-    void fileDamagedWhileRunningRefusedOnResume();
-    void unwritableFolderReportedOncePerRun_data();
-    void unwritableFolderReportedOncePerRun();
-#ifdef Q_OS_UNIX
-    void fullDiskKeepsPreviousAutosave();
-#endif
+    void newCampaignAsksBeforeReplacingTheSavedOne();
     void secondGameNeitherSavesNorResumes();
     void folderLockedOnceTheTitleIsPainted();
     void killedWriterLeavesPreviousOrNewFile();
-    void newCampaignAsksBeforeReplacingTheSavedOne();
-    void lockThatIsAFolderStopsSavingOnly();
-#ifdef Q_OS_UNIX
-    void onlyRegularFilesAreReplaced_data();
-    void onlyRegularFilesAreReplaced();
-#endif
     void closingTheBattleWindowReleasesTheLock();
 
 private:
@@ -192,7 +127,7 @@ void AutosaveTest::initTestCase()
 
 void AutosaveTest::cleanup()
 {
-    // The campaign goes with the windows of the test's fixture.
+    // The campaign goes with the windows of the test\'s fixture.
 }
 
 // Plays `turnsBefore` turns with one player, then `turnsAfter` with a second
@@ -292,31 +227,6 @@ void AutosaveTest::resumedCampaignPlaysOnAsIfNeverInterrupted()
     QCOMPARE(story(straight.FallBefore, straight.FallAfter, straight.Ending), story(fallBefore, fallAfter, ending));
 }
 
-namespace {
-
-// Opens the file menu with Alt+F, as a player without a mouse does.
-QWidget* OpenFileMenu()
-{
-    QTest::keyClick(Form1, Qt::Key_F, Qt::AltModifier);
-    return QApplication::activePopupWidget();
-}
-
-QStringList Starting(const QStringList& texts, const QString& head)
-{
-    QStringList found;
-    for (const QString& text : texts)
-        if (text.startsWith(head))
-            found << text;
-    return found;
-}
-
-QStringList SetAside(const QString& folder)
-{
-    return QDir(folder).entryList({QStringLiteral("autosave-unreadable-*.dat")}, QDir::Files);
-}
-
-} // namespace
-
 void AutosaveTest::resumeItemOnlyForReadableAutosave()
 {
     AutosaveFolderScope folder;
@@ -356,17 +266,16 @@ void AutosaveTest::resumeItemOnlyForReadableAutosave()
 void AutosaveTest::resumeRestoresPanelAndMusicAsSet()
 {
     AutosaveFolderScope folder;
-    Game().FreeKokka();
-    Game().CreateKokka();
+    TCampaign saved;
+    saved.CreateKokka();
     // 呉 has taken one of 魏's generals and a territory.
-    const CardPtr captured = Game().Kokka[0]->GetBushou(3);
-    Game().Kokka[1]->AppendBushou(captured);
-    Game().Kokka[0]->RemoveBushou(captured);
-    Game().Kokka[0]->Country -= 1;
-    Game().Kokka[1]->Country += 1;
-    SavedCampaign campaign = *CaptureCampaign(Game());
+    const CardPtr captured = saved.Kokka[0]->GetBushou(3);
+    saved.Kokka[1]->AppendBushou(captured);
+    saved.Kokka[0]->RemoveBushou(captured);
+    saved.Kokka[0]->Country -= 1;
+    saved.Kokka[1]->Country += 1;
+    SavedCampaign campaign = *CaptureCampaign(saved);
     campaign.PlayerKokka = 1;
-    Game().FreeKokka();
     WriteBytes(AutosavePath(), ToBytes(EncodeCampaign(campaign)));
 
     for (const bool bgm : {true, false}) {
@@ -396,150 +305,62 @@ void AutosaveTest::resumeRestoresPanelAndMusicAsSet()
     }
 }
 
-void AutosaveTest::damagedFileRefusedKeptAsideAndReportedOnce_data()
+void AutosaveTest::newCampaignAsksBeforeReplacingTheSavedOne()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    const QByteArray good = FreshSave(0, 5);
-    QByteArray wrongVersion = good;
-    wrongVersion[8] = 9;
-    Reseal(wrongVersion);
-    QByteArray wrongChecksum = good;
-    wrongChecksum[40] = static_cast<char>(wrongChecksum[40] ^ 0x01);
-    QByteArray random(300, '\0');
-    GameRandom noise(3);
-    for (char& c : random)
-        c = static_cast<char>(noise.Draw(256));
-
-    Game().FreeKokka();
-    Game().CreateKokka();
-    SavedCampaign twice = *CaptureCampaign(Game());
-    Game().FreeKokka();
-    twice.Nations[1].Bushou.push_back(twice.Nations[0].Bushou[1]); // one general in two nations
-    QTest::newRow("truncated") << good.left(good.size() / 2);
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("random bytes") << random;
-    QTest::newRow("wrong version") << wrongVersion;
-    QTest::newRow("wrong checksum") << wrongChecksum;
-    QTest::newRow("impossible state") << ToBytes(EncodeCampaign(twice));
-}
-
-void AutosaveTest::damagedFileRefusedKeptAsideAndReportedOnce()
-{
-    QFETCH(QByteArray, bytes);
     AutosaveFolderScope folder;
-    WriteBytes(AutosavePath(), bytes);
-
+    const QByteArray saved = FreshSave(2, 77);
+    WriteBytes(AutosavePath(), saved);
     GameFixture game;
-    ScriptedPlayer player(1);
-    player.MistakeRate = 0;
-    QVERIFY(!Form1->R1->isVisible());
     Form1->show();
-    QTRY_COMPARE(player.InformTexts.size(), 1);
-    QVERIFY2(player.InformTexts[0].startsWith(CannotRead), qPrintable(player.InformTexts[0]));
-
-    // Kept aside under another name, byte for byte; the game goes on without it.
-    QVERIFY(!QFileInfo::exists(AutosavePath()));
-    const QStringList aside = SetAside(folder.Path());
-    QCOMPARE(aside.size(), 1);
-    QCOMPARE(FileBytes(QDir(folder.Path()).filePath(aside[0])), bytes);
-    QVERIFY(player.InformTexts[0].contains(aside[0]));
-    player.NewGame(0);
-    QVERIFY(player.PlayTurn() || Game().NotPlaying);
-    QCOMPARE(player.InformTexts.size(), 1);
-    QVERIFY(ReadAutosaveFile(AutosavePath()).Campaign);
-    QCOMPARE(SetAside(folder.Path()).size(), 1);
-}
-
-void AutosaveTest::fileDamagedWhileRunningRefusedOnResume()
-{
-    AutosaveFolderScope folder;
-    const QByteArray good = FreshSave(1, 9);
-    WriteBytes(AutosavePath(), good);
-    GameFixture game;
-    ScriptedPlayer player(1);
-    QVERIFY(ShowMainWindow());
-    QVERIFY(Form1->R1->isEnabled());
-    WriteBytes(AutosavePath(), good.left(good.size() - 1));
-
-    Form1->R1->trigger();
+    {
+        // Escape, then Return: the default answer keeps the saved campaign.
+        ModalDriver driver;
+        QStringList texts, defaults;
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
+            driver.Expect([&, key](QWidget* modal) -> std::function<void()> {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box || modal->objectName() != QLatin1String("ConfirmBox"))
+                    return {};
+                texts << box->text();
+                defaults << (box->defaultButton() ? box->defaultButton()->objectName() : QString());
+                return [modal, key] { QTest::keyClick(modal, key); };
+            });
+        driver.SetFallback([](QWidget* modal) -> std::function<void()> {
+            return [modal] { modal->close(); };
+        });
+        Form1->S1->trigger();
+        Form1->S1->trigger();
+        QCOMPARE(texts, QStringList(2, QStringLiteral("中断した戦いの記録が残っています。"
+                                                      "新しく始めると、その記録は上書きされます。よろしいですか？")));
+        QCOMPARE(defaults, (QStringList{QStringLiteral("No"), QStringLiteral("No")}));
+        QCOMPARE(driver.Log.size(), 2);
+    }
     QVERIFY(Game().NotPlaying);
-    QCOMPARE(player.InformTexts.size(), 1);
-    QVERIFY(player.InformTexts[0].startsWith(CannotRead));
-    QCOMPARE(SetAside(folder.Path()).size(), 1);
-    QVERIFY(!Form1->R1->isVisible());
-}
+    QCOMPARE(FileBytes(AutosavePath()), saved);
+    emit Form1->File1->aboutToShow();
+    QVERIFY(Form1->R1->isVisible() && Form1->R1->isEnabled());
 
-void AutosaveTest::unwritableFolderReportedOncePerRun_data()
-{
-    QTest::addColumn<bool>("folderIsFile");
-    QTest::newRow("folder cannot be made") << true;
-    QTest::newRow("file cannot be replaced") << false;
-}
-
-void AutosaveTest::unwritableFolderReportedOncePerRun()
-{
-    QFETCH(bool, folderIsFile);
-    QTemporaryDir dir;
-    QString target;
-    if (folderIsFile) {
-        // The folder would have to go inside a plain file.
-        WriteBytes(dir.filePath(QStringLiteral("plain")), "x");
-        target = dir.filePath(QStringLiteral("plain/Korvantis"));
-    } else {
-        // Where the autosave should go stands a folder.
-        target = dir.path();
-        QVERIFY(QDir(target).mkpath(QStringLiteral("autosave.dat")));
+    // Yes: the kingdom is chosen and the new campaign takes the file's place.
+    {
+        ScriptedPlayer player(4);
+        player.NewGame(0);
     }
-    AutosaveFolderScope folder(target);
-    for (int run = 0; run < 2; ++run) {
-        GameFixture game(static_cast<std::uint64_t>(run) + 4);
-        ScriptedPlayer player(static_cast<std::uint64_t>(run) + 4);
-        player.MistakeRate = 0; // no messages of its own making
-        player.NewGame(run);
-        for (int t = 0; t < 3 && player.PlayTurn(); ++t) {
-        }
-        player.NewGame(run);
-        QVERIFY2(player.Violations.isEmpty(), qPrintable(player.Violations.join(QLatin1Char('\n'))));
-        // Told once in each run, at the first save, however many follow.
-        QCOMPARE(Starting(player.InformTexts, CannotSave).size(), 1);
-        QCOMPARE(player.InformTexts.size(), 1);
-        QVERIFY(!Form1->R1->isVisible());
-    }
+    QVERIFY(!Game().NotPlaying);
+    QCOMPARE(ReadAutosaveFile(AutosavePath()).Campaign->PlayerKokka, 0);
+    // A running campaign asks only whether to start over.
+    ModalDriver driver;
+    QStringList texts;
+    driver.Expect([&](QWidget* modal) -> std::function<void()> {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return {};
+        texts << box->text();
+        return [modal] { QTest::keyClick(modal, Qt::Key_Escape); };
+    });
+    Form1->S1->trigger();
+    QCOMPARE(texts, QStringList{QStringLiteral("最初からやり直します。よろしいですか？")});
+    QVERIFY(!Game().NotPlaying);
 }
-
-#ifdef Q_OS_UNIX
-void AutosaveTest::fullDiskKeepsPreviousAutosave()
-{
-    AutosaveFolderScope folder;
-    const QByteArray previous = FreshSave(2, 12);
-    WriteBytes(AutosavePath(), previous);
-    GameFixture game;
-    ScriptedPlayer player(2);
-    player.MistakeRate = 0;
-    QVERIFY(ShowMainWindow()); // the disk fills while the game runs
-
-    // Files may not grow past 64 bytes: every write of a save fails as on a full disk.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &tight);
-    player.NewGame(0);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    QCOMPARE(Starting(player.InformTexts, CannotSave).size(), 1);
-    QCOMPARE(FileBytes(AutosavePath()), previous);
-    // With room again the next turn saves, and nobody is told twice.
-    player.PlayTurn();
-    // The records could not be written either: said once too.
-    QCOMPARE(player.InformTexts.size(), 2);
-    QCOMPARE(Starting(player.InformTexts, CannotSaveSettings).size(), 1);
-    if (!Game().NotPlaying)
-        QCOMPARE(*ReadAutosaveFile(AutosavePath()).Campaign, *CaptureCampaign(Game()));
-}
-#endif
 
 void AutosaveTest::secondGameNeitherSavesNorResumes()
 {
@@ -637,151 +458,6 @@ void AutosaveTest::killedWriterLeavesPreviousOrNewFile()
     QCOMPARE(left, QStringList{QStringLiteral("autosave.dat")});
 #endif
 }
-
-void AutosaveTest::newCampaignAsksBeforeReplacingTheSavedOne()
-{
-    AutosaveFolderScope folder;
-    const QByteArray saved = FreshSave(2, 77);
-    WriteBytes(AutosavePath(), saved);
-    GameFixture game;
-    Form1->show();
-    {
-        // Escape, then Return: the default answer keeps the saved campaign.
-        ModalDriver driver;
-        QStringList texts, defaults;
-        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
-            driver.Expect([&, key](QWidget* modal) -> std::function<void()> {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                if (!box || modal->objectName() != QLatin1String("ConfirmBox"))
-                    return {};
-                texts << box->text();
-                defaults << (box->defaultButton() ? box->defaultButton()->objectName() : QString());
-                return [modal, key] { QTest::keyClick(modal, key); };
-            });
-        driver.SetFallback([](QWidget* modal) -> std::function<void()> {
-            return [modal] { modal->close(); };
-        });
-        Form1->S1->trigger();
-        Form1->S1->trigger();
-        QCOMPARE(texts, QStringList(2, QStringLiteral("中断した戦いの記録が残っています。"
-                                                      "新しく始めると、その記録は上書きされます。よろしいですか？")));
-        QCOMPARE(defaults, (QStringList{QStringLiteral("No"), QStringLiteral("No")}));
-        QCOMPARE(driver.Log.size(), 2);
-    }
-    QVERIFY(Game().NotPlaying);
-    QCOMPARE(FileBytes(AutosavePath()), saved);
-    emit Form1->File1->aboutToShow();
-    QVERIFY(Form1->R1->isVisible() && Form1->R1->isEnabled());
-
-    // Yes: the kingdom is chosen and the new campaign takes the file's place.
-    {
-        ScriptedPlayer player(4);
-        player.NewGame(0);
-    }
-    QVERIFY(!Game().NotPlaying);
-    QCOMPARE(ReadAutosaveFile(AutosavePath()).Campaign->PlayerKokka, 0);
-    // A running campaign asks only whether to start over.
-    ModalDriver driver;
-    QStringList texts;
-    driver.Expect([&](QWidget* modal) -> std::function<void()> {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box)
-            return {};
-        texts << box->text();
-        return [modal] { QTest::keyClick(modal, Qt::Key_Escape); };
-    });
-    Form1->S1->trigger();
-    QCOMPARE(texts, QStringList{QStringLiteral("最初からやり直します。よろしいですか？")});
-    QVERIFY(!Game().NotPlaying);
-}
-
-void AutosaveTest::lockThatIsAFolderStopsSavingOnly()
-{
-    AutosaveFolderScope folder;
-    const QByteArray saved = FreshSave(1, 33);
-    WriteBytes(AutosavePath(), saved);
-    const QString lock = QDir(folder.Path()).filePath(QStringLiteral("autosave.lock"));
-    QVERIFY(QDir().mkdir(lock));
-
-    GameFixture game;
-    ScriptedPlayer player(3);
-    player.MistakeRate = 0;
-    Form1->show();
-    emit Form1->File1->aboutToShow();
-    QVERIFY(Form1->R1->isVisible() && Form1->R1->isEnabled());
-    // No other game is running: the campaign resumes...
-    Form1->R1->trigger();
-    QVERIFY(!Game().NotPlaying);
-    QCOMPARE(Game().PlayerKokka, 1);
-    // ...but cannot be saved, and the player is told at the first save.
-    player.PlayTurn();
-    player.PlayTurn();
-    QCOMPARE(player.InformTexts.size(), 1);
-    QVERIFY2(player.InformTexts[0].startsWith(CannotSave), qPrintable(player.InformTexts[0]));
-    QCOMPARE(FileBytes(AutosavePath()), saved);
-    QVERIFY(QFileInfo(lock).isDir());
-}
-
-#ifdef Q_OS_UNIX
-void AutosaveTest::onlyRegularFilesAreReplaced_data()
-{
-    QTest::addColumn<QString>("kind");
-    for (const char* kind : {"FIFO", "folder", "dangling link", "link to a device", "link to a regular file"})
-        QTest::newRow(kind) << QString::fromLatin1(kind);
-}
-
-void AutosaveTest::onlyRegularFilesAreReplaced()
-{
-    QFETCH(QString, kind);
-    AutosaveFolderScope folder;
-    QTemporaryDir elsewhere;
-    const QString target = elsewhere.filePath(QStringLiteral("autosave.dat"));
-    const QString path = AutosavePath();
-    const QByteArray previous = FreshSave(2, 5);
-    if (kind == QLatin1String("FIFO"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkdir(path));
-    else if (kind == QLatin1String("dangling link"))
-        QVERIFY(QFile::link(target, path));
-    else if (kind == QLatin1String("link to a device"))
-        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
-    else {
-        WriteBytes(target, previous);
-        QVERIFY(QFile::link(target, path));
-    }
-    const auto same = [&] {
-        const QFileInfo info(path);
-        struct stat st {};
-        if (kind == QLatin1String("FIFO"))
-            return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
-        if (kind == QLatin1String("folder"))
-            return info.isDir() && QDir(path).isEmpty();
-        if (kind == QLatin1String("dangling link"))
-            return info.isSymLink() && !QFileInfo::exists(target);
-        return info.isSymLink() && ::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode);
-    };
-
-    GameFixture game;
-    ScriptedPlayer player(2);
-    player.MistakeRate = 0;
-    player.NewGame(0);
-    player.PlayTurn();
-    if (kind == QLatin1String("link to a regular file")) {
-        // Written through the link, which stays a link.
-        QVERIFY(player.InformTexts.isEmpty());
-        QVERIFY(QFileInfo(path).isSymLink());
-        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
-        if (!Game().NotPlaying)
-            QCOMPARE(*ReadAutosaveFile(path).Campaign, *CaptureCampaign(Game()));
-        return;
-    }
-    QVERIFY2(same(), qPrintable(kind));
-    QCOMPARE(player.InformTexts.size(), 1);
-    QVERIFY(player.InformTexts[0].startsWith(CannotSave));
-    QVERIFY(!ReadAutosaveFile(path).Campaign);
-}
-#endif
 
 void AutosaveTest::closingTheBattleWindowReleasesTheLock()
 {

@@ -1,6 +1,6 @@
 // What one run of the game keeps and the next one reads: each test starts
 // real game processes (persist_probe) one after another, or side by side,
-// on a home folder of its own (under Windows, in the user's temporary folder).
+// on a home folder of its own.
 #include "support/gamefixture.h"
 #include "campaign/rules/crc32.h"
 #include "campaign/rules/kokka.h"
@@ -8,6 +8,7 @@
 #include "campaign/rules/savegameformat.h"
 #include "platform/random.h"
 #include "support/filebytes.h"
+#include "support/probehome.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,103 +24,6 @@
 namespace {
 
 const QString CannotSaveSettings = QStringLiteral("message: 設定と戦績を保存できません。");
-
-class Home {
-public:
-    // The system's folders that the game's own ones go in: for the settings,
-    // the autosave, and the settings of earlier versions.
-#ifdef Q_OS_WIN
-    QString Config() const { return Dir.filePath(QStringLiteral("AppData/Roaming")); }
-    QString Data() const { return Config(); }
-    QString LegacyConfig() const { return Dir.filePath(QStringLiteral("AppData/Local")); }
-#else
-    QString Config() const { return Dir.filePath(QStringLiteral("config")); }
-    QString Data() const { return Dir.filePath(QStringLiteral("data")); }
-    QString LegacyConfig() const { return Config(); }
-#endif
-    QString SettingsFile() const { return Config() + QStringLiteral("/Korvantis/settings.ini"); }
-    QString AutosaveFile() const { return Data() + QStringLiteral("/Korvantis/autosave.dat"); }
-
-    QString Runtime() const
-    {
-        const QString path = Dir.filePath(QStringLiteral("runtime"));
-        QDir().mkpath(path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        return path;
-    }
-
-    QProcess* Start(const QStringList& args)
-    {
-        auto* probe = new QProcess;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-#ifdef Q_OS_WIN
-        // Taken by the probe only: Windows itself finds them from the account.
-        env.insert(QStringLiteral("APPDATA"), QDir::toNativeSeparators(Config()));
-        env.insert(QStringLiteral("LOCALAPPDATA"), QDir::toNativeSeparators(LegacyConfig()));
-#else
-        env.insert(QStringLiteral("HOME"), Dir.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Config());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), Data());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime());
-#endif
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        probe->setProcessEnvironment(env);
-        probe->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // Text: on Windows the lines end in CR LF.
-        probe->start(QStringLiteral(KORVANTIS_PERSIST_PROBE), args, QIODevice::ReadWrite | QIODevice::Text);
-        return probe;
-    }
-
-    // Runs one game to its end; its output lines. A game that hangs is
-    // killed and fails the test.
-    QStringList Run(const QStringList& args)
-    {
-        std::unique_ptr<QProcess> probe(Start(args));
-        return Finish(*probe);
-    }
-
-    static QStringList Finish(QProcess& probe)
-    {
-        if (probe.state() != QProcess::NotRunning && !probe.waitForFinished(120000)) {
-            probe.kill();
-            probe.waitForFinished();
-            qWarning("the game never finished: %s", qPrintable(probe.arguments().join(u' ')));
-            return {QStringLiteral("hung")};
-        }
-        QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-            lines << QStringLiteral("exit %1").arg(probe.exitCode());
-        return lines;
-    }
-
-private:
-    QTemporaryDir Dir;
-};
-
-QStringList Messages(const QStringList& lines)
-{
-    QStringList found;
-    for (const QString& line : lines)
-        if (line.startsWith(QLatin1String("message: ")) || line == QLatin1String("hung") || line.startsWith(QLatin1String("exit ")))
-            found << line;
-    return found;
-}
-
-QString ValueOf(const QStringList& lines, const QString& key)
-{
-    for (const QString& line : lines)
-        if (line.startsWith(key + u'='))
-            return line.mid(key.size() + 1);
-    return QStringLiteral("(missing)");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 void Reseal(QByteArray& file)
 {
@@ -178,7 +82,7 @@ void Make(Kind kind, const QString& path, const QString& elsewhere)
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
         break;
     case Kind::LinkToFile:
-        WriteFile(elsewhere, "[sound]\nvolume=1\n");
+        WriteProbeFile(elsewhere, "[sound]\nvolume=1\n");
         QVERIFY(QFile::link(elsewhere, path));
         break;
     }
@@ -218,6 +122,8 @@ private slots:
     void ResumingIsNoNewCampaignAndKeepsItsTurns_data();
     void ResumingIsNoNewCampaignAndKeepsItsTurns();
     void UnwritableSettingsAreToldOncePerRun();
+    void RecordsAtTheMostKeptStayThere();
+    void AutosaveOfANewerVersionIsLeftAlone();
 #ifdef Q_OS_UNIX
     void SpecialFilesAreNeitherReplacedNorWaitedOn_data();
     void SpecialFilesAreNeitherReplacedNorWaitedOn();
@@ -226,56 +132,56 @@ private slots:
 
 void PersistenceTest::MenuChoicesAndLanguageAreKeptForTheNextRun()
 {
-    Home home;
-    QCOMPARE(Messages(home.Run({QStringLiteral("menu"), QStringLiteral("English1"), QStringLiteral("BGM1"),
+    ProbeHome home;
+    QCOMPARE(ProbeMessages(home.Run({QStringLiteral("menu"), QStringLiteral("English1"), QStringLiteral("BGM1"),
                                 QStringLiteral("VolumeStep4"), QStringLiteral("PaceFastest")})),
              QStringList());
     QStringList state = home.Run({QStringLiteral("state")});
-    QCOMPARE(Messages(state), QStringList());
-    QCOMPARE(ValueOf(state, QStringLiteral("language")), QStringLiteral("en"));
+    QCOMPARE(ProbeMessages(state), QStringList());
+    QCOMPARE(ProbeValue(state, QStringLiteral("language")), QStringLiteral("en"));
     // The fresh run starts in the kept language: its menu item, manual and faces.
-    QCOMPARE(ValueOf(state, QStringLiteral("languageItem")), QStringLiteral("English1"));
-    QCOMPARE(ValueOf(state, QStringLiteral("manual")), QStringLiteral("Korvantis-en.hlp"));
-    QVERIFY(ValueOf(state, QStringLiteral("panelHeadingSheet")).contains(QStringLiteral("Liberation Serif")));
-    QCOMPARE(ValueOf(state, QStringLiteral("bgm")), QStringLiteral("0"));
-    QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("4"));
-    QCOMPARE(ValueOf(state, QStringLiteral("pace")), QStringLiteral("2"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("languageItem")), QStringLiteral("English1"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("manual")), QStringLiteral("Korvantis-en.hlp"));
+    QVERIFY(ProbeValue(state, QStringLiteral("panelHeadingSheet")).contains(QStringLiteral("Liberation Serif")));
+    QCOMPARE(ProbeValue(state, QStringLiteral("bgm")), QStringLiteral("0"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("volume")), QStringLiteral("4"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("pace")), QStringLiteral("2"));
 
     // And back: a later run changes one value and keeps the others.
     home.Run({QStringLiteral("menu"), QStringLiteral("Japanese1"), QStringLiteral("PaceFast")});
     state = home.Run({QStringLiteral("state")});
-    QCOMPARE(ValueOf(state, QStringLiteral("language")), QStringLiteral("ja"));
-    QCOMPARE(ValueOf(state, QStringLiteral("languageItem")), QStringLiteral("Japanese1"));
-    QCOMPARE(ValueOf(state, QStringLiteral("manual")), QStringLiteral("Korvantis.hlp"));
-    QVERIFY(!ValueOf(state, QStringLiteral("panelHeadingSheet")).contains(QStringLiteral("Liberation")));
-    QCOMPARE(ValueOf(state, QStringLiteral("bgm")), QStringLiteral("0"));
-    QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("4"));
-    QCOMPARE(ValueOf(state, QStringLiteral("pace")), QStringLiteral("1"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("language")), QStringLiteral("ja"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("languageItem")), QStringLiteral("Japanese1"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("manual")), QStringLiteral("Korvantis.hlp"));
+    QVERIFY(!ProbeValue(state, QStringLiteral("panelHeadingSheet")).contains(QStringLiteral("Liberation")));
+    QCOMPARE(ProbeValue(state, QStringLiteral("bgm")), QStringLiteral("0"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("volume")), QStringLiteral("4"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("pace")), QStringLiteral("1"));
 }
 
 void PersistenceTest::FilesLiveInOneFolderNamedAfterTheGame()
 {
-    Home home;
+    ProbeHome home;
     const QStringList state = home.Run({QStringLiteral("state")});
-    QCOMPARE(ValueOf(state, QStringLiteral("settingsFile")), home.SettingsFile());
-    QCOMPARE(ValueOf(state, QStringLiteral("autosaveFile")), home.AutosaveFile());
+    QCOMPARE(ProbeValue(state, QStringLiteral("settingsFile")), home.SettingsFile());
+    QCOMPARE(ProbeValue(state, QStringLiteral("autosaveFile")), home.AutosaveFile());
     home.Run({QStringLiteral("menu"), QStringLiteral("BGM1")});
     QVERIFY(QFileInfo(home.SettingsFile()).isFile());
 }
 
 void PersistenceTest::FilesLeftByEarlierVersionsAreStillRead()
 {
-    Home home;
-    WriteFile(home.LegacyConfig() + QStringLiteral("/Korvantis/Korvantis/settings.ini"),
+    ProbeHome home;
+    WriteProbeFile(home.LegacyConfig() + QStringLiteral("/Korvantis/Korvantis/settings.ini"),
               "[%General]\nlanguage=en\n\n[records]\nstarted1=3\n\n[sound]\nvolume=1\n");
-    WriteFile(home.Data() + QStringLiteral("/Korvantis/Korvantis/autosave.dat"), SaveFile(2, std::nullopt));
+    WriteProbeFile(home.Data() + QStringLiteral("/Korvantis/Korvantis/autosave.dat"), SaveFile(2, std::nullopt));
     for (int run = 0; run < 2; ++run) {
         const QStringList state = home.Run({QStringLiteral("state")});
-        QCOMPARE(Messages(state), QStringList());
-        QCOMPARE(ValueOf(state, QStringLiteral("language")), QStringLiteral("en"));
-        QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("1"));
-        QCOMPARE(ValueOf(state, QStringLiteral("started")), QStringLiteral("0,3,0"));
-        QCOMPARE(ValueOf(state, QStringLiteral("resume")), QStringLiteral("1"));
+        QCOMPARE(ProbeMessages(state), QStringList());
+        QCOMPARE(ProbeValue(state, QStringLiteral("language")), QStringLiteral("en"));
+        QCOMPARE(ProbeValue(state, QStringLiteral("volume")), QStringLiteral("1"));
+        QCOMPARE(ProbeValue(state, QStringLiteral("started")), QStringLiteral("0,3,0"));
+        QCOMPARE(ProbeValue(state, QStringLiteral("resume")), QStringLiteral("1"));
     }
     QVERIFY(QFileInfo(home.SettingsFile()).isFile());
     QVERIFY(QFileInfo(home.AutosaveFile()).isFile());
@@ -283,13 +189,13 @@ void PersistenceTest::FilesLeftByEarlierVersionsAreStillRead()
 
 void PersistenceTest::CampaignsBegunByTwoGamesAtOnceAllCount()
 {
-    Home home;
+    ProbeHome home;
     constexpr int each = 60;
     std::unique_ptr<QProcess> first(home.Start({QStringLiteral("records"), QString::number(each)}));
     std::unique_ptr<QProcess> second(home.Start({QStringLiteral("records"), QString::number(each)}));
-    QCOMPARE(Messages(Home::Finish(*first)), QStringList());
-    QCOMPARE(Messages(Home::Finish(*second)), QStringList());
-    const QStringList started = ValueOf(home.Run({QStringLiteral("state")}), QStringLiteral("started")).split(u',');
+    QCOMPARE(ProbeMessages(ProbeHome::Finish(*first)), QStringList());
+    QCOMPARE(ProbeMessages(ProbeHome::Finish(*second)), QStringList());
+    const QStringList started = ProbeValue(home.Run({QStringLiteral("state")}), QStringLiteral("started")).split(u',');
     QCOMPARE(started, (QStringList{QString::number(2 * each / 3), QString::number(2 * each / 3),
                                    QString::number(2 * each / 3)}));
 }
@@ -299,8 +205,8 @@ void PersistenceTest::CampaignsBegunByTwoGamesAtOnceAllCount()
 // records as they stood, never fewer than the game before it read.
 void PersistenceTest::GamesStartingWhileAnotherSavesReadWholeSettings()
 {
-    Home home;
-    QCOMPARE(Messages(home.Run({QStringLiteral("menu"), QStringLiteral("BGM1"), QStringLiteral("VolumeStep4")})),
+    ProbeHome home;
+    QCOMPARE(ProbeMessages(home.Run({QStringLiteral("menu"), QStringLiteral("BGM1"), QStringLiteral("VolumeStep4")})),
              QStringList());
     constexpr int saves = 1500;
     std::unique_ptr<QProcess> writer(home.Start({QStringLiteral("records"), QString::number(saves)}));
@@ -309,20 +215,20 @@ void PersistenceTest::GamesStartingWhileAnotherSavesReadWholeSettings()
     int lastBegun = 0;
     do {
         const QStringList state = home.Run({QStringLiteral("state")});
-        QCOMPARE(Messages(state), QStringList());
-        QCOMPARE(ValueOf(state, QStringLiteral("bgm")), QStringLiteral("0"));
-        QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("4"));
+        QCOMPARE(ProbeMessages(state), QStringList());
+        QCOMPARE(ProbeValue(state, QStringLiteral("bgm")), QStringLiteral("0"));
+        QCOMPARE(ProbeValue(state, QStringLiteral("volume")), QStringLiteral("4"));
         int begun = 0;
-        for (const QString& count : ValueOf(state, QStringLiteral("started")).split(u','))
+        for (const QString& count : ProbeValue(state, QStringLiteral("started")).split(u','))
             begun += count.toInt();
         QVERIFY2(begun >= lastBegun, qPrintable(QStringLiteral("%1 after %2").arg(begun).arg(lastBegun)));
         lastBegun = begun;
         ++readers;
     } while (writer->state() != QProcess::NotRunning && !writer->waitForFinished(0));
-    QCOMPARE(Messages(Home::Finish(*writer)), QStringList());
+    QCOMPARE(ProbeMessages(ProbeHome::Finish(*writer)), QStringList());
     qInfo("%d games started while the records were saved", readers);
     const QString each = QString::number(saves / 3);
-    QCOMPARE(ValueOf(home.Run({QStringLiteral("state")}), QStringLiteral("started")), each + u',' + each + u',' + each);
+    QCOMPARE(ProbeValue(home.Run({QStringLiteral("state")}), QStringLiteral("started")), each + u',' + each + u',' + each);
 }
 
 void PersistenceTest::ResumingIsNoNewCampaignAndKeepsItsTurns_data()
@@ -335,38 +241,87 @@ void PersistenceTest::ResumingIsNoNewCampaignAndKeepsItsTurns_data()
 void PersistenceTest::ResumingIsNoNewCampaignAndKeepsItsTurns()
 {
     QFETCH(bool, firstVersion);
-    Home home;
+    ProbeHome home;
     // 呉's campaign, 7 turns in; the first version kept the turns in the records only.
-    WriteFile(home.SettingsFile(), "[records]\nstarted1=2\ncurrentKokka=1\ncurrentTurns=7\n");
-    WriteFile(home.AutosaveFile(), SaveFile(1, firstVersion ? std::nullopt : std::optional<std::int32_t>(7)));
+    WriteProbeFile(home.SettingsFile(), "[records]\nstarted1=2\ncurrentKokka=1\ncurrentTurns=7\n");
+    WriteProbeFile(home.AutosaveFile(), SaveFile(1, firstVersion ? std::nullopt : std::optional<std::int32_t>(7)));
     if (!firstVersion) // the records may since have seen another campaign
-        WriteFile(home.SettingsFile(), "[records]\nstarted1=2\nstarted0=1\ncurrentKokka=0\ncurrentTurns=2\n");
-    const QString before = ValueOf(home.Run({QStringLiteral("state")}), QStringLiteral("started"));
+        WriteProbeFile(home.SettingsFile(), "[records]\nstarted1=2\nstarted0=1\ncurrentKokka=0\ncurrentTurns=2\n");
+    const QString before = ProbeValue(home.Run({QStringLiteral("state")}), QStringLiteral("started"));
     const QStringList resumed = home.Run({QStringLiteral("resume")});
-    QCOMPARE(Messages(resumed), QStringList());
-    QCOMPARE(ValueOf(resumed, QStringLiteral("started")), before);
-    QCOMPARE(ValueOf(resumed, QStringLiteral("currentTurns")), QStringLiteral("7"));
+    QCOMPARE(ProbeMessages(resumed), QStringList());
+    QCOMPARE(ProbeValue(resumed, QStringLiteral("started")), before);
+    QCOMPARE(ProbeValue(resumed, QStringLiteral("currentTurns")), QStringLiteral("7"));
     // The campaign's battles and duels go on from the save; the first version had none.
-    QCOMPARE(ValueOf(resumed, QStringLiteral("campaignBattles")), firstVersion ? QStringLiteral("0,0,0") : QStringLiteral("2,0,1"));
-    QCOMPARE(ValueOf(resumed, QStringLiteral("campaignDuels")), firstVersion ? QStringLiteral("0,0,0") : QStringLiteral("5,1,4"));
+    QCOMPARE(ProbeValue(resumed, QStringLiteral("campaignBattles")), firstVersion ? QStringLiteral("0,0,0") : QStringLiteral("2,0,1"));
+    QCOMPARE(ProbeValue(resumed, QStringLiteral("campaignDuels")), firstVersion ? QStringLiteral("0,0,0") : QStringLiteral("5,1,4"));
     const QStringList next = home.Run({QStringLiteral("state")});
-    QCOMPARE(ValueOf(next, QStringLiteral("started")), before);
-    QCOMPARE(ValueOf(next, QStringLiteral("currentTurns")), QStringLiteral("7"));
+    QCOMPARE(ProbeValue(next, QStringLiteral("started")), before);
+    QCOMPARE(ProbeValue(next, QStringLiteral("currentTurns")), QStringLiteral("7"));
 }
 
 void PersistenceTest::UnwritableSettingsAreToldOncePerRun()
 {
-    Home home;
+    ProbeHome home;
     // A file where the folder should be stops even the superuser.
-    WriteFile(home.Config() + QStringLiteral("/Korvantis"), "not a folder");
+    WriteProbeFile(home.Config() + QStringLiteral("/Korvantis"), "not a folder");
     const QStringList lines = home.Run({QStringLiteral("menu"), QStringLiteral("BGM1"), QStringLiteral("VolumeStep4"),
                                         QStringLiteral("English1")});
-    const QStringList messages = Messages(lines);
+    const QStringList messages = ProbeMessages(lines);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith(CannotSaveSettings), qPrintable(messages[0]));
     // The choices still held for that run: the message came in Japanese,
     // before English was chosen.
     QVERIFY(messages[0].contains(QDir::toNativeSeparators(home.SettingsFile())));
+}
+
+// Counts at the most the records keep, and one beyond any count: the box
+// shows them and their whole totals, another campaign leaves them there,
+// and a later game reads them back as they were, never as nothing.
+void PersistenceTest::RecordsAtTheMostKeptStayThere()
+{
+    ProbeHome home;
+    const QString most = QStringLiteral("1073741823");
+    WriteProbeFile(home.SettingsFile(), "[records]\nstarted0=1073741823\nstarted1=1073741823\nstarted2=1073741823\n"
+                                        "unified1=1073741823\nbattlesWon=99999999999999999999\nduelsLost=2147483648\n");
+    const QStringList box = home.Run({QStringLiteral("box")});
+    QCOMPARE(ProbeMessages(box), QStringList());
+    QCOMPARE(ProbeValue(box, QStringLiteral("Sougyou1")), most);
+    QCOMPARE(ProbeValue(box, QStringLiteral("SougyouKei")), QStringLiteral("3221225469"));
+    QCOMPARE(ProbeValue(box, QStringLiteral("TouitsuKei")), most);
+    QCOMPARE(ProbeValue(box, QStringLiteral("Kassen")), most + QStringLiteral("勝 0敗 0分"));
+    QCOMPARE(ProbeValue(box, QStringLiteral("Ikkiuchi")), QStringLiteral("0勝 ") + most + QStringLiteral("敗 0分"));
+
+    QCOMPARE(ProbeMessages(home.Run({QStringLiteral("records"), QStringLiteral("3")})), QStringList());
+    const QStringList state = home.Run({QStringLiteral("state")});
+    QCOMPARE(ProbeValue(state, QStringLiteral("started")), most + u',' + most + u',' + most);
+    const QStringList again = home.Run({QStringLiteral("box")});
+    QCOMPARE(ProbeValue(again, QStringLiteral("SougyouKei")), QStringLiteral("3221225469"));
+    QCOMPARE(ProbeValue(again, QStringLiteral("Kassen")), most + QStringLiteral("勝 0敗 0分"));
+}
+
+// Games of this version started on a newer version's autosave: each says
+// why it cannot resume it, offers no 続きから, and keeps it through 創業's
+// question answered with its default.
+void PersistenceTest::AutosaveOfANewerVersionIsLeftAlone()
+{
+    ProbeHome home;
+    QByteArray newer = SaveFile(1, 7);
+    newer[8] = static_cast<char>(SaveFormatVersion + 1);
+    Reseal(newer);
+    WriteProbeFile(home.AutosaveFile(), newer);
+    for (int run = 0; run < 2; ++run) {
+        const QStringList lines = home.Run({QStringLiteral("title"), QStringLiteral("menu"), QStringLiteral("S1")});
+        const QStringList messages = ProbeMessages(lines);
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("message: 保存されていた戦いの記録は、この版より新しいKorvantisで保存されたものです。")),
+                 qPrintable(messages[0]));
+        QVERIFY2(messages[1].startsWith(QStringLiteral("message: 中断した戦いの記録が残っています。")), qPrintable(messages[1]));
+        QCOMPARE(FileBytes(home.AutosaveFile()), newer);
+    }
+    const QStringList state = home.Run({QStringLiteral("state")});
+    QCOMPARE(ProbeValue(state, QStringLiteral("resume")), QStringLiteral("0"));
+    QCOMPARE(QDir(QFileInfo(home.AutosaveFile()).path()).entryList({QStringLiteral("autosave-unreadable-*")}), QStringList());
 }
 
 #ifdef Q_OS_UNIX
@@ -392,7 +347,7 @@ void PersistenceTest::SpecialFilesAreNeitherReplacedNorWaitedOn()
     QFETCH(QString, file);
     QFETCH(int, kindNumber);
     const Kind kind = static_cast<Kind>(kindNumber);
-    Home home;
+    ProbeHome home;
     const QString folder = file.startsWith(QLatin1String("autosave")) ? QFileInfo(home.AutosaveFile()).path()
                                                                       : QFileInfo(home.SettingsFile()).path();
     const QString path = folder + u'/' + file;
@@ -401,14 +356,14 @@ void PersistenceTest::SpecialFilesAreNeitherReplacedNorWaitedOn()
 
     const QStringList lines = home.Run({QStringLiteral("menu"), QStringLiteral("BGM1"), QStringLiteral("VolumeStep4")});
     QVERIFY2(Unchanged(kind, path, elsewhere), qPrintable(path));
-    const QStringList messages = Messages(lines);
+    const QStringList messages = ProbeMessages(lines);
     if (kind == Kind::LinkToFile) {
         // Written through the link, which stays.
         QCOMPARE(messages, QStringList());
         QVERIFY(FileBytes(elsewhere).contains("bgm=false"));
         const QStringList state = home.Run({QStringLiteral("state")});
-        QCOMPARE(ValueOf(state, QStringLiteral("bgm")), QStringLiteral("0"));
-        QCOMPARE(ValueOf(state, QStringLiteral("volume")), QStringLiteral("4"));
+        QCOMPARE(ProbeValue(state, QStringLiteral("bgm")), QStringLiteral("0"));
+        QCOMPARE(ProbeValue(state, QStringLiteral("volume")), QStringLiteral("4"));
     } else if (file.startsWith(QLatin1String("settings"))) {
         // Refused, and said once.
         QCOMPARE(messages.size(), 1);
@@ -416,7 +371,7 @@ void PersistenceTest::SpecialFilesAreNeitherReplacedNorWaitedOn()
     } else {
         // The autosave's lock stops only the autosave; the settings are kept.
         QCOMPARE(messages, QStringList());
-        QCOMPARE(ValueOf(home.Run({QStringLiteral("state")}), QStringLiteral("volume")), QStringLiteral("4"));
+        QCOMPARE(ProbeValue(home.Run({QStringLiteral("state")}), QStringLiteral("volume")), QStringLiteral("4"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/gameclock.h"
 #include "platform/settings.h"
 #include "presentation/imgfrm.h"
+#include "support/filebytes.h"
 #include "support/gamefixture.h"
 
 #include <QDir>
@@ -44,6 +45,11 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+QStringList SetAsideFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("settings-unreadable-*.ini")}, QDir::Files);
+}
+
 bool IsDefault(const TSettings& settings)
 {
     return settings.Value(Flag) == Flag.Default && settings.Value(Number) == Number.Default
@@ -71,6 +77,9 @@ private slots:
     void UnwritableFolderKeepsTheValuesForTheRun_data();
     void UnwritableFolderKeepsTheValuesForTheRun();
     void UnreadableFileReadsAsDefaults();
+    void DamagedFileKeepsWhatReadsAndIsSetAside();
+    void FileDamagedWhileRunningLosesNothing();
+    void DamagedFileThatCannotBeSetAsideIsNeverReplaced();
     void FirstStartIsTheStandardGame();
     void MenuChoicesAreRememberedAcrossRuns();
     void DamagedFileStartsTheStandardGame();
@@ -197,6 +206,73 @@ void SettingsTest::UnreadableFileReadsAsDefaults()
     TSettings settings(path);
     settings.Load();
     QVERIFY(IsDefault(settings));
+}
+
+void SettingsTest::DamagedFileKeepsWhatReadsAndIsSetAside()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    const QByteArray damaged = "[test]\nnumber=4\nnot a setting\nflag=false\n";
+    WriteFile(path, damaged);
+    TSettings settings(path);
+    settings.Load();
+    QCOMPARE(settings.Value(Number), 4);
+    QCOMPARE(settings.Value(Flag), false);
+    const QStringList aside = SetAsideFiles(dir.path());
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(FileBytes(dir.filePath(aside[0])), damaged);
+
+    // What was read goes into the new file with the first save.
+    settings.SetValue(Language, QStringLiteral("en"));
+    QVERIFY(settings.Save());
+    TSettings again(path);
+    again.Load();
+    QCOMPARE(again.Value(Number), 4);
+    QCOMPARE(again.Value(Flag), false);
+    QCOMPARE(again.Value(Language), QStringLiteral("en"));
+    QCOMPARE(SetAsideFiles(dir.path()), aside);
+}
+
+// Damaged behind the game's back: what this run knew and what can still be
+// read both stay, and a count only grows.
+void SettingsTest::FileDamagedWhileRunningLosesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    WriteFile(path, "[test]\nnumber=3\nflag=false\n");
+    TSettings settings(path);
+    settings.Load();
+    const QByteArray damaged("[general]\nlanguage=en\n\x00\x01\xff garbage\n", 34);
+    WriteFile(path, damaged);
+    QVERIFY(settings.Update([](TSettings& s) { s.SetValue(Number, s.Value(Number) + 1); }));
+    TSettings again(path);
+    again.Load();
+    QCOMPARE(again.Value(Number), 4);
+    QCOMPARE(again.Value(Flag), false);
+    QCOMPARE(again.Value(Language), QStringLiteral("en"));
+    const QStringList aside = SetAsideFiles(dir.path());
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(FileBytes(dir.filePath(aside[0])), damaged);
+}
+
+void SettingsTest::DamagedFileThatCannotBeSetAsideIsNeverReplaced()
+{
+    if (PermissionsDoNotApply())
+        QSKIP(PermissionsDoNotApply());
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/settings.ini");
+    const QByteArray damaged = "[test]\nnumber=4\nnot a setting\n";
+    WriteFile(path, damaged);
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    TSettings settings(path);
+    settings.Load();
+    QCOMPARE(settings.Value(Number), 4);
+    settings.SetValue(Flag, false);
+    QVERIFY(!settings.Save());
+    QCOMPARE(FileBytes(path), damaged);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void SettingsTest::FirstStartIsTheStandardGame()
