@@ -1,4 +1,4 @@
-#include "battle/rules/computerpolicy.h"
+#include "battle/rules/duelpolicy.h"
 
 #include "battle/rules/computer.h"
 #include "battle/rules/drawwalker.h"

@@ -3,7 +3,7 @@
 #include "battle/rules/buun.h"
 #include "battle/rules/duelgeneral.h"
 #include "battle/rules/dueldisplay.h"
-#include "battle/rules/computerpolicy.h"
+#include "battle/rules/duelpolicy.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "campaign/rules/campaign.h"
 #include "autosavefiles.h"
 
 #include "campaign/autosave.h"
+#include "campaign/rules/campaign.h"
 #include "campaign/rules/crc32.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/rules/savegame.h"

@@ -127,7 +127,7 @@ void AutosaveTest::initTestCase()
 
 void AutosaveTest::cleanup()
 {
-    // The campaign goes with the windows of the test\'s fixture.
+    // The campaign goes with the windows of the test's fixture.
 }
 
 // Plays `turnsBefore` turns with one player, then `turnsAfter` with a second

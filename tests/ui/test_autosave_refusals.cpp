@@ -80,7 +80,7 @@ void AutosaveRefusalsTest::initTestCase()
 
 void AutosaveRefusalsTest::cleanup()
 {
-    // The campaign goes with the windows of the test\'s fixture.
+    // The campaign goes with the windows of the test's fixture.
 }
 
 void AutosaveRefusalsTest::damagedFileRefusedKeptAsideAndReportedOnce_data()
