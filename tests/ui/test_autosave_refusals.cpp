@@ -97,10 +97,9 @@ void AutosaveRefusalsTest::damagedFileRefusedKeptAsideAndReportedOnce_data()
     for (char& c : random)
         c = static_cast<char>(noise.Draw(256));
 
-    Game().FreeKokka();
-    Game().CreateKokka();
-    SavedCampaign twice = *CaptureCampaign(Game());
-    Game().FreeKokka();
+    TCampaign game;
+    game.CreateKokka();
+    SavedCampaign twice = *CaptureCampaign(game);
     twice.Nations[1].Bushou.push_back(twice.Nations[0].Bushou[1]); // one general in two nations
     QTest::newRow("truncated") << good.left(good.size() / 2);
     QTest::newRow("empty") << QByteArray();
