@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libfluidsynth3 timgm6mb-soundfont
-  fonts-ipafont-mincho fonts-ipafont-gothic
+  fonts-ipafont-mincho fonts-ipafont-gothic fonts-noto-cjk
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools fonts-liberation2
   qt6-wayland
 )
