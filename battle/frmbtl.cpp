@@ -489,7 +489,7 @@ void TFrmBtl::ShowShouhai(QLabel* panel, int code)
 
 void TFrmBtl::SetCardPicture(QLabel* slot, int kind)
 {
-    const QPixmap picture = Pictures ? Pictures->CardPicture(kind) : QPixmap();
+    const QPixmap picture = Pictures ? Pictures->CardPicture(kind, CurrentLanguage().Code()) : QPixmap();
     if (!picture.isNull()) {
         SetLook(slot, QString());
         slot->setPixmap(picture);

@@ -16,7 +16,7 @@ void LoadBundledFonts()
         if (QFontDatabase::hasFamily(row.Fonts.Serif.front()))
             continue;
         for (const QString& file : row.Fonts.WindowsFiles)
-            if (const QString path = folder.filePath(QFileInfo(file).fileName()); QFileInfo::exists(path))
+            if (const QString path = folder.filePath(BundledFontName(file)); QFileInfo::exists(path))
                 QFontDatabase::addApplicationFont(path);
     }
 }

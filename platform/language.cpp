@@ -54,9 +54,39 @@ const TLanguageRow& Language::Row() const
     return row ? *row : LanguageTable().front();
 }
 
+Language LanguageOfLocale(const QLocale& locale)
+{
+    QString code;
+    switch (locale.language()) {
+    case QLocale::Japanese:
+        code = QStringLiteral("ja");
+        break;
+    case QLocale::English:
+        code = QStringLiteral("en");
+        break;
+    case QLocale::Chinese: {
+        static const QList<QLocale::Territory> traditional = {QLocale::Taiwan, QLocale::HongKong, QLocale::Macao};
+        const bool isTraditional = locale.script() == QLocale::TraditionalChineseScript
+                                   || (locale.script() != QLocale::SimplifiedChineseScript
+                                       && traditional.contains(locale.territory()));
+        code = isTraditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
+        break;
+    }
+    default:
+        break;
+    }
+    return FindLanguage(code) ? Language(code) : Language::Japanese;
+}
+
 Language LoadLanguage()
 {
     const TSettings& settings = GameSettings();
+    if (!settings.Contains(LanguageSetting.Key) && !settings.Contains(LegacyLanguageSetting.Key)) {
+        // KORVANTIS_SYSTEM_LOCALE stands in for the system's locale, so that
+        // tests start the same way on every machine.
+        const QString stand = qEnvironmentVariable("KORVANTIS_SYSTEM_LOCALE");
+        return LanguageOfLocale(stand.isEmpty() ? QLocale::system() : QLocale(stand));
+    }
     const TTextSetting& setting = settings.Contains(LanguageSetting.Key) ? LanguageSetting : LegacyLanguageSetting;
     const QString code = settings.Value(setting);
     return FindLanguage(code) ? Language(code) : Language::Japanese;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <string>
@@ -27,8 +28,13 @@ private:
     QString Id;
 };
 
-// The language remembered from the last run (Japanese on the first start).
+// The language remembered from the last run; on the first start the
+// system's language where the table has it, else Japanese.
 Language LoadLanguage();
+
+// The table's language for a locale: its language, Chinese by its script
+// (or, where it names none, by its region); Japanese for any other.
+Language LanguageOfLocale(const QLocale& locale);
 void SaveLanguage(const Language& language);
 
 // Switches every text of the game at once: windows receive a language

@@ -1,6 +1,7 @@
 #include "platform/languages.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -123,4 +124,17 @@ const TLanguageRow* FindLanguage(const QString& code)
         if (row.Code == code)
             return &row;
     return nullptr;
+}
+
+QString InstalledFontFile(const QString& entry) { return entry.section(QLatin1Char('#'), 0, 0); }
+
+QString BundledFontName(const QString& entry)
+{
+    const QString file = QFileInfo(InstalledFontFile(entry)).fileName();
+    const QString face = entry.section(QLatin1Char('#'), 1);
+    if (face.isEmpty())
+        return file;
+    // "NotoSerifCJK-Regular.ttc" gives its style, "Regular".
+    const QString style = QFileInfo(file).completeBaseName().section(QLatin1Char('-'), -1);
+    return QString(face).remove(QLatin1Char(' ')) + QLatin1Char('-') + style + QStringLiteral(".otf");
 }

@@ -22,9 +22,17 @@ struct TLanguageFonts {
     // a text made in code) -> px.
     QHash<QString, int> Sizes;
     // The font files the Windows package carries for Windows editions that
-    // lack the first serif face, as Debian installs them.
+    // lack the first serif face, as Debian installs them; "FILE#FACE" is one
+    // face of a font collection, cut down to the characters the game shows.
     QStringList WindowsFiles;
 };
+
+// The installed font file of a WindowsFiles entry.
+QString InstalledFontFile(const QString& entry);
+// The name the Windows package gives it: the file's own, or for a face cut
+// out of a collection the face's name and the file's style, as in
+// "NotoSerifCJKSC-Regular.otf".
+QString BundledFontName(const QString& entry);
 
 // One row of the language table (translations/languages.json).
 struct TLanguageRow {

@@ -8,6 +8,7 @@
 #include "presentation/fluidsynthplayer.h"
 #endif
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
@@ -147,7 +148,7 @@ const Ui::Timgfrm& Timgfrm::Pictures() const
     return *PictureForm;
 }
 
-QPixmap Timgfrm::CardPicture(int kind) const
+QPixmap Timgfrm::CardPicture(int kind, const QString& language) const
 {
     const Ui::Timgfrm& p = Pictures();
     const QLabel* const cards[] = {p.card1,         p.card2,       p.card3,     p.card4,        p.card5,
@@ -156,7 +157,13 @@ QPixmap Timgfrm::CardPicture(int kind) const
                                    p.cardikkiuchi,  p.cardtensi};
     if (kind < 1 || kind > 17)
         return {};
-    return cards[kind - 1]->pixmap();
+    const QLabel* card = cards[kind - 1];
+    if (!language.isEmpty()) {
+        const QString face = QStringLiteral(":/pictures/%1/%2.bmp").arg(language, card->objectName());
+        if (QFile::exists(face))
+            return QPixmap(face);
+    }
+    return card->pixmap();
 }
 
 QPixmap Timgfrm::Chara1Picture() const { return Pictures().chara1->pixmap(); }

@@ -35,8 +35,10 @@ public:
     int MusicVolume() const { return Volume; }
 
     // Copies of the stored pictures: card kinds 1..17 (a null picture for
-    // any other kind), the two portraits and the black picture.
-    QPixmap CardPicture(int kind) const;
+    // any other kind), the two portraits and the black picture. A special
+    // card shows its name in the language of the code given where the
+    // store has that language's face of it.
+    QPixmap CardPicture(int kind, const QString& language = {}) const;
     QPixmap Chara1Picture() const;
     QPixmap Chara2Picture() const;
     QPixmap BlackPicture() const;

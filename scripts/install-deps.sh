@@ -18,6 +18,8 @@ if [[ "${1:-}" == "--tests" ]]; then
   # bench/music_under_load.sh serves an unprivileged user through RealtimeKit.
   packages+=(rtkit polkitd)
   packages+=(xvfb xauth openbox xdotool x11-utils wmctrl)
+  # test_windowsfonts cuts the Chinese faces as the Windows package does.
+  packages+=(python3-fonttools)
   packages+=(weston)
 fi
 

@@ -39,16 +39,18 @@ while read -r kind file; do
   if [[ "$kind" == runtime ]]; then cp "$root/$file" "$stage/"; fi
 done <"$package_files"
 # "ＭＳ 明朝" and "ＭＳ Ｐゴシック" fall back on IPA fonts ("ＭＳ Ｐ明朝", one
-# Latin caption, on IPAMincho), the English texts' faces on Liberation.
-cp "$build"/fonts/*.ttf "$stage/fonts/"
+# Latin caption, on IPAMincho), the English texts' faces on Liberation, the
+# Chinese ones on Noto CJK faces cut down to the game's characters (.otf).
+cp "$build"/fonts/*.ttf "$build"/fonts/*.otf "$stage/fonts/"
 
 # Licences: each font's from its Debian package, once a package family.
 while read -r kind file; do
   [[ "$kind" == font ]] || continue
-  package=$(dpkg -S "$file" | head -n1 | cut -d: -f1)
+  package=$(dpkg -S "${file%%#*}" | head -n1 | cut -d: -f1)
   case "$package" in
     fonts-ipafont-*) licence=IPA-Font-License.txt ;;
     fonts-liberation2) licence=Liberation-Fonts-OFL-1.1.txt ;;
+    fonts-noto-cjk) licence=Noto-CJK-Fonts-OFL-1.1.txt ;;
     *) licence=$package-copyright.txt ;;
   esac
   if [[ ! -f "$stage/licences/$licence" ]]; then

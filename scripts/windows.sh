@@ -20,7 +20,7 @@ bash scripts/install-deps.sh
 windows_packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
   wine wine64 ninja-build dpkg-dev libgtest-dev
-  fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2
+  fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 fonts-noto-cjk python3-fonttools
   xvfb xauth openbox xdotool x11-utils imagemagick zip unzip
 )
 sudo_cmd=()

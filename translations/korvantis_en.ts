@@ -5,11 +5,11 @@
     <name>AdviceStrip</name>
     <message>
         <source>布陣 勝 %1% 分 %2% 敗 %3%</source>
-        <translation>Deploy: win %1% draw %2% loss %3%</translation>
+        <translation>Deploy (+1 card): win %1% draw %2% loss %3%</translation>
     </message>
     <message>
         <source>出陣 勝 %1% 分 %2% 敗 %3%</source>
-        <translation>Sortie: win %1% draw %2% loss %3%</translation>
+        <translation>Sortie (fight now): win %1% draw %2% loss %3%</translation>
     </message>
     <message>
         <source>★</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>布陣 不可</source>
-        <translation>Deploy: not possible</translation>
+        <translation>Deploy (+1 card): not possible</translation>
     </message>
 </context>
 <context>
@@ -53,13 +53,13 @@ It has been left as it was:
     <message>
         <source>設定と戦績、中断した戦いの記録を保存する場所がありません。このまま遊べますが、変えた設定と戦績、中断した戦いは次回に引き継がれません。
 %1</source>
-        <translation>There is no place to save the settings, records and campaign. You can play on, but changed settings, records and an interrupted campaign will not be kept for the next time.
+        <translation>There is no place to save the settings, statistics and campaign. You can play on, but changed settings, statistics and an interrupted campaign will not be kept for the next time.
 %1</translation>
     </message>
     <message>
         <source>設定と戦績を保存する場所がありません。このまま遊べますが、変えた設定と今回の戦績は次回に引き継がれません。
 %1</source>
-        <translation>There is no place to save the settings and records. You can play on, but changed settings and this session&apos;s records will not be kept for the next time.
+        <translation>There is no place to save the settings and statistics. You can play on, but changed settings and this session&apos;s statistics will not be kept for the next time.
 %1</translation>
     </message>
     <message>
@@ -74,24 +74,24 @@ It has been left as it was:
     <message>
         <source>勝敗  将器  名称</source>
         <extracomment>Column headings over the report&apos;s lines, in a fixed-width font: result, level, name. Keep the columns over the lines&apos; own.</extracomment>
-        <translation>Result Lv Name</translation>
+        <translation>Result   Lv Name</translation>
     </message>
     <message>
         <source>勝利</source>
         <extracomment>The report&apos;s result column: pad every result to one width, that of the heading&apos;s first column.</extracomment>
-        <translation>Won   </translation>
+        <translation>Won     </translation>
     </message>
     <message>
         <source>引分</source>
-        <translation>Drawn </translation>
+        <translation>Drawn   </translation>
     </message>
     <message>
         <source>捕縛</source>
-        <translation>Taken </translation>
+        <translation>Captured</translation>
     </message>
     <message>
         <source>討死</source>
-        <translation>Slain </translation>
+        <translation>Slain   </translation>
     </message>
     <message>
         <source>%1    %2   %3</source>
@@ -142,19 +142,19 @@ It has been left as it was:
     <message>
         <source>武運＋２</source>
         <extracomment>What the card just drawn does, shown in the bar across the battle window.</extracomment>
-        <translation>Luck +2</translation>
+        <translation>+2 luck numbers</translation>
     </message>
     <message>
         <source>武運＋１</source>
-        <translation>Luck +1</translation>
+        <translation>+1 luck number</translation>
     </message>
     <message>
         <source>武運－１</source>
-        <translation>Luck -1</translation>
+        <translation>-1 luck number</translation>
     </message>
     <message>
         <source>武運－２</source>
-        <translation>Luck -2</translation>
+        <translation>-2 luck numbers</translation>
     </message>
     <message>
         <source>兵力＋１</source>
@@ -357,11 +357,11 @@ It has been left as it was:
     </message>
     <message>
         <source>捕縛 なし</source>
-        <translation>Captured: none</translation>
+        <translation>Captured by the enemy: none</translation>
     </message>
     <message>
         <source>捕縛 %1</source>
-        <translation>Captured: %1</translation>
+        <translation>Captured by the enemy: %1</translation>
     </message>
 </context>
 <context>
@@ -776,14 +776,14 @@ It has been left as it was:
     <message>
         <source>設定と戦績を保存できません。このまま遊べますが、変えた設定と今回の戦績は次回に引き継がれません。
 保存先: %1</source>
-        <translation>The settings and records cannot be saved. You can play on, but changed settings and this session&apos;s records will not be kept for the next time.
+        <translation>The settings and statistics cannot be saved. You can play on, but changed settings and this session&apos;s statistics will not be kept for the next time.
 Location: %1</translation>
     </message>
     <message>
         <source>設定と戦績のファイルに読めないところがありました。読めた設定と戦績はそのまま使います。
 ファイルは消さずに、次の名前で残してあります。
 %1</source>
-        <translation>Part of the settings and records file could not be read. The settings and records that could be read are kept.
+        <translation>Part of the settings and statistics file could not be read. The settings and statistics that could be read are kept.
 The file has not been deleted; it is kept under this name:
 %1</translation>
     </message>
@@ -1275,7 +1275,7 @@ The file has not been deleted; it is kept under this name:
     <message>
         <source>趨勢</source>
         <extracomment>Label over the points of the battle so far.</extracomment>
-        <translation>Tide</translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>+2</source>

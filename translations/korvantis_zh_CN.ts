@@ -5,11 +5,11 @@
     <name>AdviceStrip</name>
     <message>
         <source>布陣 勝 %1% 分 %2% 敗 %3%</source>
-        <translation>布阵 胜 %1% 平 %2% 负 %3%</translation>
+        <translation>布阵（抽牌） 胜 %1% 平 %2% 负 %3%</translation>
     </message>
     <message>
         <source>出陣 勝 %1% 分 %2% 敗 %3%</source>
-        <translation>出阵 胜 %1% 平 %2% 负 %3%</translation>
+        <translation>出阵（停牌） 胜 %1% 平 %2% 负 %3%</translation>
     </message>
     <message>
         <source>★</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>布陣 不可</source>
-        <translation>无法布阵</translation>
+        <translation>布阵（抽牌） 不可</translation>
     </message>
 </context>
 <context>
@@ -26,7 +26,7 @@
         <source>保存されていた戦いの記録が壊れているため、続きから始めることができません。
 記録は消さずに、次の名前で残してあります。
 %1</source>
-        <translation>已保存的战役记录已损坏，无法继续。
+        <translation>保存的战役记录已损坏，无法继续游戏。
 记录并未删除，已改用以下名称保留：
 %1</translation>
     </message>
@@ -34,7 +34,7 @@
         <source>保存されていた戦いの記録は、この版より新しいKorvantisで保存されたものです。この版では続きから始めることができません。
 記録は手を付けずに、そのまま残してあります。
 %1</source>
-        <translation>已保存的战役记录来自比本版本更新的 Korvantis，本版本无法继续该战役。
+        <translation>保存的战役记录来自更新版本的 Korvantis，本版本无法继续该战役。
 记录原样保留，未作任何改动：
 %1</translation>
     </message>
@@ -142,19 +142,19 @@
     <message>
         <source>武運＋２</source>
         <extracomment>What the card just drawn does, shown in the bar across the battle window.</extracomment>
-        <translation>武运增加２个</translation>
+        <translation>增加２个武运</translation>
     </message>
     <message>
         <source>武運＋１</source>
-        <translation>武运增加１个</translation>
+        <translation>增加１个武运</translation>
     </message>
     <message>
         <source>武運－１</source>
-        <translation>武运减少１个</translation>
+        <translation>减少１个武运</translation>
     </message>
     <message>
         <source>武運－２</source>
-        <translation>武运减少２个</translation>
+        <translation>减少２个武运</translation>
     </message>
     <message>
         <source>兵力＋１</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>合戦報告</source>
-        <translation>战报</translation>
+        <translation>战斗报告</translation>
     </message>
     <message numerus="yes">
         <source>%1  %n点</source>
@@ -443,7 +443,7 @@
     <message>
         <source>%1国で、次の在野武将が新たに登用されました。</source>
         <extracomment>%1 is a kingdom; the general&apos;s name and level follow on lines of their own.</extracomment>
-        <translation>%1国新登用了以下在野武将：</translation>
+        <translation>%1国登用了新的在野武将：</translation>
     </message>
 </context>
 <context>

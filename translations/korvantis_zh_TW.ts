@@ -5,11 +5,11 @@
     <name>AdviceStrip</name>
     <message>
         <source>布陣 勝 %1% 分 %2% 敗 %3%</source>
-        <translation>布陣 勝 %1% 平 %2% 負 %3%</translation>
+        <translation>布陣（抽牌） 勝 %1% 平 %2% 負 %3%</translation>
     </message>
     <message>
         <source>出陣 勝 %1% 分 %2% 敗 %3%</source>
-        <translation>出陣 勝 %1% 平 %2% 負 %3%</translation>
+        <translation>出陣（停牌） 勝 %1% 平 %2% 負 %3%</translation>
     </message>
     <message>
         <source>★</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>布陣 不可</source>
-        <translation>無法布陣</translation>
+        <translation>布陣（抽牌） 不可</translation>
     </message>
 </context>
 <context>
@@ -26,7 +26,7 @@
         <source>保存されていた戦いの記録が壊れているため、続きから始めることができません。
 記録は消さずに、次の名前で残してあります。
 %1</source>
-        <translation>已儲存的戰役記錄已損壞，無法繼續。
+        <translation>儲存的戰役記錄已損壞，無法繼續遊戲。
 記錄並未刪除，已改用以下名稱保留：
 %1</translation>
     </message>
@@ -34,7 +34,7 @@
         <source>保存されていた戦いの記録は、この版より新しいKorvantisで保存されたものです。この版では続きから始めることができません。
 記録は手を付けずに、そのまま残してあります。
 %1</source>
-        <translation>已儲存的戰役記錄來自比本版本更新的 Korvantis，本版本無法繼續該戰役。
+        <translation>儲存的戰役記錄來自更新版本的 Korvantis，本版本無法繼續該戰役。
 記錄原樣保留，未作任何改動：
 %1</translation>
     </message>
@@ -142,19 +142,19 @@
     <message>
         <source>武運＋２</source>
         <extracomment>What the card just drawn does, shown in the bar across the battle window.</extracomment>
-        <translation>武運增加２個</translation>
+        <translation>增加２個武運</translation>
     </message>
     <message>
         <source>武運＋１</source>
-        <translation>武運增加１個</translation>
+        <translation>增加１個武運</translation>
     </message>
     <message>
         <source>武運－１</source>
-        <translation>武運減少１個</translation>
+        <translation>減少１個武運</translation>
     </message>
     <message>
         <source>武運－２</source>
-        <translation>武運減少２個</translation>
+        <translation>減少２個武運</translation>
     </message>
     <message>
         <source>兵力＋１</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>合戦報告</source>
-        <translation>戰報</translation>
+        <translation>戰鬥報告</translation>
     </message>
     <message numerus="yes">
         <source>%1  %n点</source>
@@ -443,7 +443,7 @@
     <message>
         <source>%1国で、次の在野武将が新たに登用されました。</source>
         <extracomment>%1 is a kingdom; the general&apos;s name and level follow on lines of their own.</extracomment>
-        <translation>%1國新登用了以下在野武將：</translation>
+        <translation>%1國登用了新的在野武將：</translation>
     </message>
 </context>
 <context>

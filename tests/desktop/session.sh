@@ -3,6 +3,8 @@
 # Every process started here is ended by its PID on exit.
 
 set -euo pipefail
+# The game starts as on a Japanese system, whatever this machine's locale.
+export KORVANTIS_SYSTEM_LOCALE=ja_JP
 
 PIDS=()
 WORKDIR=$(mktemp -d)

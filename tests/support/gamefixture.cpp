@@ -36,6 +36,10 @@ void InitializeTestApplication()
         return;
     done = true;
     QStandardPaths::setTestModeEnabled(true);
+    // A first start follows the system's language: every test machine is
+    // taken for a Japanese one, and so are the game processes tests start.
+    if (qEnvironmentVariableIsEmpty("KORVANTIS_SYSTEM_LOCALE"))
+        qputenv("KORVANTIS_SYSTEM_LOCALE", "ja_JP");
     UseSettingsFile(TestSettingsFile());
     InitializeApplication();
     // The language is the one the run asks for: a code of the language

@@ -55,6 +55,9 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime());
 #endif
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // A first start on a Japanese system, unless the test says otherwise.
+        if (!env.contains(QStringLiteral("KORVANTIS_SYSTEM_LOCALE")))
+            env.insert(QStringLiteral("KORVANTIS_SYSTEM_LOCALE"), QStringLiteral("ja_JP"));
         return env;
     }
 

@@ -355,7 +355,7 @@ void EnglishTest::glossaryTerms_data()
     row("BattleTexts", "一騎討", "Single Combat");
     row("BattleTexts", "討伐", "Reprisal");
     row("BattleTexts", "火計", "Fire Attack");
-    row("BattleReport", "勝敗  将器  名称", "Result Lv Name");
+    row("BattleReport", "勝敗  将器  名称", "Result   Lv Name");
     row("TForm10", "決定", "OK");
     row("TForm11", "決定(&Z)", "OK (&Z)");
     row("TForm11", "再考(&X)", "Back (&X)");

@@ -103,6 +103,8 @@ private slots:
     void everyLanguageHasItsTranslationManualAndFonts();
     void noTranslationNamesAFace();
     void everySizeNamesAWidgetOfAForm();
+    void theSystemsLocaleChoosesTheFirstLanguage_data();
+    void theSystemsLocaleChoosesTheFirstLanguage();
 };
 
 void LanguagesTest::theMenuHasOneItemPerLanguageNamedInItself()
@@ -123,6 +125,8 @@ void LanguagesTest::theMenuHasOneItemPerLanguageNamedInItself()
     // The game's own captions, whatever the language.
     QCOMPARE(items[0]->text(), QStringLiteral("日本語"));
     QCOMPARE(FindLanguage(QStringLiteral("en"))->OwnName, QStringLiteral("English"));
+    QCOMPARE(FindLanguage(QStringLiteral("zh_CN"))->OwnName, QStringLiteral("简体中文"));
+    QCOMPARE(FindLanguage(QStringLiteral("zh_TW"))->OwnName, QStringLiteral("繁體中文"));
     QCOMPARE(CheckedItem(), QStringLiteral("Japanese1"));
 }
 
@@ -286,11 +290,11 @@ void LanguagesTest::everyLanguageHasItsTranslationManualAndFonts()
             if (!package.contains(QStringLiteral("font ") + font))
                 missing << row.Code + QStringLiteral(": font in the package list ") + font;
 #ifdef Q_OS_WIN
-            const QString copy = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/") + QFileInfo(font).fileName();
+            const QString copy = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/") + BundledFontName(font);
             if (!QFile::exists(copy))
                 missing << row.Code + QStringLiteral(": font beside the tests ") + copy;
 #else
-            if (!QFile::exists(font))
+            if (!QFile::exists(InstalledFontFile(font)))
                 missing << row.Code + QStringLiteral(": font file ") + font;
 #endif
         }
@@ -349,6 +353,36 @@ void LanguagesTest::everySizeNamesAWidgetOfAForm()
             if (!places.contains(it.key()))
                 unknown << row.Code + QStringLiteral(": ") + it.key();
     QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char('\n'))));
+}
+
+void LanguagesTest::theSystemsLocaleChoosesTheFirstLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("code");
+    const auto row = [](const char* locale, const char* code) {
+        QTest::newRow(locale) << QString::fromLatin1(locale) << QString::fromLatin1(code);
+    };
+    row("ja_JP", "ja");
+    row("en_US", "en");
+    row("en_GB", "en");
+    row("zh_CN", "zh_CN");
+    row("zh_SG", "zh_CN");
+    row("zh", "zh_CN");
+    row("zh_Hans_HK", "zh_CN"); // the script decides before the region
+    row("zh_TW", "zh_TW");
+    row("zh_HK", "zh_TW");
+    row("zh_MO", "zh_TW");
+    row("zh_Hant_CN", "zh_TW");
+    row("ko_KR", "ja");
+    row("de_DE", "ja");
+    row("C", "ja");
+}
+
+void LanguagesTest::theSystemsLocaleChoosesTheFirstLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, code);
+    QCOMPARE(LanguageOfLocale(QLocale(locale)).Code(), code);
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -115,6 +115,7 @@ class PersistenceTest : public QObject {
     Q_OBJECT
 private slots:
     void MenuChoicesAndLanguageAreKeptForTheNextRun();
+    void FirstStartFollowsTheSystemLanguageUntilOneIsChosen();
     void FilesLiveInOneFolderNamedAfterTheGame();
     void FilesLeftByEarlierVersionsAreStillRead();
     void CampaignsBegunByTwoGamesAtOnceAllCount();
@@ -157,6 +158,35 @@ void PersistenceTest::MenuChoicesAndLanguageAreKeptForTheNextRun()
     QCOMPARE(ProbeValue(state, QStringLiteral("bgm")), QStringLiteral("0"));
     QCOMPARE(ProbeValue(state, QStringLiteral("volume")), QStringLiteral("4"));
     QCOMPARE(ProbeValue(state, QStringLiteral("pace")), QStringLiteral("1"));
+}
+
+void PersistenceTest::FirstStartFollowsTheSystemLanguageUntilOneIsChosen()
+{
+    ProbeHome home;
+    const auto onSystem = [&home](const char* locale) {
+        QProcessEnvironment env = home.Environment();
+        env.insert(QStringLiteral("KORVANTIS_SYSTEM_LOCALE"), QString::fromLatin1(locale));
+        return env;
+    };
+    // Hong Kong reads Traditional Chinese: the menu, the manual and the faces.
+    QStringList state = ProbeHome::Run({QStringLiteral("state")}, onSystem("zh_HK"));
+    QCOMPARE(ProbeMessages(state), QStringList());
+    QCOMPARE(ProbeValue(state, QStringLiteral("language")), QStringLiteral("zh_TW"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("languageItem")), QStringLiteral("TraditionalChinese1"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("manual")), QStringLiteral("Korvantis-zh_TW.hlp"));
+    QVERIFY(ProbeValue(state, QStringLiteral("panelHeadingSheet")).contains(QStringLiteral("CJK TC")));
+    // Nothing chosen yet: the next start follows the system again.
+    state = ProbeHome::Run({QStringLiteral("state")}, onSystem("zh_SG"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("language")), QStringLiteral("zh_CN"));
+    // A language the table lacks starts the game in its own.
+    state = ProbeHome::Run({QStringLiteral("state")}, onSystem("de_DE"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("language")), QStringLiteral("ja"));
+    // A choice is kept, whatever the system speaks next time.
+    QCOMPARE(ProbeMessages(ProbeHome::Run({QStringLiteral("menu"), QStringLiteral("SimplifiedChinese1")}, onSystem("en_US"))),
+             QStringList());
+    state = ProbeHome::Run({QStringLiteral("state")}, onSystem("zh_TW"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("language")), QStringLiteral("zh_CN"));
+    QCOMPARE(ProbeValue(state, QStringLiteral("manual")), QStringLiteral("Korvantis-zh_CN.hlp"));
 }
 
 void PersistenceTest::FilesLiveInOneFolderNamedAfterTheGame()

@@ -35,6 +35,8 @@ visible_titles() {
 }
 
 export KORVANTIS_WINEPREFIX=$WORKDIR/wine
+# The game starts as on a Japanese Windows, whatever Wine takes for its locale.
+export KORVANTIS_SYSTEM_LOCALE=ja_JP
 GAME_DIR=$WORKDIR/game
 unzip -q "$ZIP" -d "$GAME_DIR"
 GAME=$GAME_DIR/Korvantis/Korvantis.exe

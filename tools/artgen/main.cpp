@@ -1,5 +1,6 @@
 // Draws every picture of the game into the given resources folder.
 #include "bmpwriter.h"
+#include "languagecards.h"
 #include "pictures.h"
 #include "quantize.h"
 
@@ -42,6 +43,18 @@ int main(int argc, char** argv)
     bool ok = Bitmap(resources.filePath(QStringLiteral("images/title.bmp")), DrawTitle());
     for (int kind = 1; kind <= 17; ++kind)
         ok &= Bitmap(resources.filePath(QStringLiteral("pictures/") + CardFileName(kind)), DrawCard(kind));
+    // The special cards in every other language, named by the glossary.
+    QString error;
+    const std::vector<TCardFace> faces = LanguageCardFaces(resources.filePath(QStringLiteral("../translations")), &error);
+    if (faces.empty()) {
+        std::fprintf(stderr, "artgen: %s\n", qPrintable(error));
+        ok = false;
+    }
+    for (const TCardFace& face : faces) {
+        QDir().mkpath(resources.filePath(QStringLiteral("pictures/") + face.Code));
+        ok &= Bitmap(resources.filePath(QStringLiteral("pictures/%1/%2").arg(face.Code, CardFileName(face.Kind))),
+                     DrawCard(face.Kind, face.Title, face.Family));
+    }
     ok &= Bitmap(resources.filePath(QStringLiteral("pictures/chara1.bmp")),
                  DrawPortrait(QColor(70, 120, 230), QColor(10, 30, 110), true));
     ok &= Bitmap(resources.filePath(QStringLiteral("pictures/chara2.bmp")),

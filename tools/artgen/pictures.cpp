@@ -236,7 +236,46 @@ void DrawCardFrame(QPainter& p, const CardStyle& style, bool ornate)
 }
 }
 
-QImage DrawCard(int kind)
+namespace {
+// Words of an alphabet on the card: one line a word, all at the largest size
+// at which the longest fits between the frames, centred as a block.
+QPainterPath WordLines(const QString& title, const QString& family)
+{
+    const QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    constexpr qreal Width = 56, Height = 72;
+    qreal size = 26;
+    QFont font(family);
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    for (;; size -= 0.5) {
+        font.setPixelSize(int(std::lround(size)));
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (const QString& word : words)
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        if (size <= 8 || (widest <= Width && metrics.height() * qreal(words.size()) <= Height))
+            break;
+    }
+    const QFontMetricsF metrics(font);
+    const qreal line = metrics.height();
+    qreal baseline = 50 - line * qreal(words.size()) / 2 + metrics.ascent();
+    QPainterPath path;
+    for (const QString& word : words) {
+        path.addText(40 - metrics.horizontalAdvance(word) / 2, baseline, font, word);
+        baseline += line;
+    }
+    return path;
+}
+
+bool IsIdeographic(const QString& title)
+{
+    return std::all_of(title.begin(), title.end(), [](QChar c) { return c.unicode() >= 0x2e80; });
+}
+}
+
+QImage DrawCard(int kind) { return DrawCard(kind, StyleOf(kind).Title, Mincho); }
+
+QImage DrawCard(int kind, const QString& title, const QString& family)
 {
     QImage image = Blank(80, 100);
     QPainter p(&image);
@@ -257,7 +296,6 @@ QImage DrawCard(int kind)
         return image;
     }
 
-    const QString& title = style.Title;
     QList<QPointF> centres;
     qreal size = 36;
     if (title.size() == 2) {
@@ -270,8 +308,11 @@ QImage DrawCard(int kind)
         centres = {{26, 34}, {54, 34}, {26, 67}, {54, 67}};
     }
     QPainterPath text;
-    for (int i = 0; i < title.size(); ++i)
-        text.addPath(GlyphAt(title.mid(i, 1), Mincho, size, centres[i]));
+    if (IsIdeographic(title) && title.size() >= 2 && title.size() <= 4)
+        for (int i = 0; i < title.size(); ++i)
+            text.addPath(GlyphAt(title.mid(i, 1), family, size, centres[i]));
+    else
+        text = WordLines(title, family);
     if (kind == 17) {
         QRadialGradient halo(QPointF(40, 50), 40);
         halo.setColorAt(0, QColor(255, 255, 255, 0));
@@ -286,6 +327,8 @@ QImage DrawCard(int kind)
     p.drawPath(text);
     return image;
 }
+
+QString CardTitle(int kind) { return StyleOf(kind).Title; }
 
 QString CardFileName(int kind)
 {
