@@ -15,11 +15,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSet>
+#include <QHash>
 #include <QtTest>
 
 namespace {
 
+const char* const CardNames[] = {"天命", "勅命", "討伐", "逆賊", "伏兵", "火計", "一騎討", "天子奉戴"};
 const char* const SpecialCards[] = {"cardtenmei", "cardchokumei", "cardtoubatu", "cardgyakuzoku",
                                     "cardhukuhei", "cardkakei",  "cardikkiuchi", "cardtensi"};
 
@@ -43,8 +44,8 @@ QImage FirstSpecialCardShown(int s)
     Game().FreeKokka();
     Game().CreateKokka();
     Game().PlayerKokka = 0;
-    const Army army1{Game().Kokka[0]->Bushou[1]};
-    const Army army2{Game().Kokka[1]->Bushou[1]};
+    Army army1{Game().Kokka[0]->Bushou[1]};
+    Army army2{Game().Kokka[1]->Bushou[1]};
     QImage shown;
     FrmBtl->Efct1->OnStartEffect = [&shown](TEffectBox*, TEffect) {
         if (shown.isNull() && !FrmBtl->card11->pixmap().isNull())
@@ -101,16 +102,19 @@ void CardFacesTest::everyLanguageHasItsOwnFaceOfEveryCard()
 {
     GameFixture game;
     for (int kind = 10; kind <= 17; ++kind) {
-        QSet<QByteArray> seen;
+        QHash<QByteArray, QString> seen; // a face's pixels -> the name it shows
         for (const TLanguageRow& row : LanguageTable()) {
             const QImage face = Picture(imgfrm->CardPicture(kind, row.Code));
             QVERIFY2(QFile::exists(FaceOf(row.Code, kind)), qPrintable(FaceOf(row.Code, kind)));
             QCOMPARE(face, Stored(FaceOf(row.Code, kind)));
             QCOMPARE(face.size(), QSize(80, 100));
-            // Each language draws its own words in its own face.
+            // Two languages share a face only where the card has one name
+            // in both (天命 in both Chinese scripts).
+            ApplyLanguage(Language(row.Code));
+            const QString name = QCoreApplication::translate("BattleTexts", CardNames[kind - 10]);
             const QByteArray pixels(reinterpret_cast<const char*>(face.constBits()), face.sizeInBytes());
-            QVERIFY2(!seen.contains(pixels), qPrintable(row.Code + QLatin1Char(' ') + QLatin1String(SpecialCards[kind - 10])));
-            seen.insert(pixels);
+            QVERIFY2(seen.value(pixels, name) == name, qPrintable(row.Code + QLatin1Char(' ') + name));
+            seen.insert(pixels, name);
         }
     }
 }

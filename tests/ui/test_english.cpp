@@ -9,6 +9,7 @@
 #include "campaign/startup.h"
 #include "platform/helpviewer.h"
 #include "platform/language.h"
+#include "platform/languages.h"
 #include "platform/settings.h"
 #include "support/gamefixture.h"
 #include "support/modaldriver.h"
@@ -169,7 +170,9 @@ bool IsPinyin(const QString& name)
 QStringList JapaneseOutsideLanguageChoice(const QWidget* window)
 {
     QStringList found = JapaneseTexts(window);
-    found.removeAll(QStringLiteral("Language1: 日本語"));
+    // Each language's item names it in itself.
+    for (const TLanguageRow& row : LanguageTable())
+        found.removeAll(QStringLiteral("Language1: ") + row.OwnName);
     found.removeAll(QStringLiteral("Language1: Language / 言語"));
     found.removeAll(QStringLiteral("Option1: Language / 言語"));
     return found;
