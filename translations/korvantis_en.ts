@@ -5,11 +5,11 @@
     <name>AdviceStrip</name>
     <message>
         <source>布陣 勝 %1% 分 %2% 敗 %3%</source>
-        <translation>Deploy (+1 card): win %1% draw %2% loss %3%</translation>
+        <translation>Deploy: win %1% draw %2% loss %3%</translation>
     </message>
     <message>
         <source>出陣 勝 %1% 分 %2% 敗 %3%</source>
-        <translation>Sortie (fight now): win %1% draw %2% loss %3%</translation>
+        <translation>Sortie: win %1% draw %2% loss %3%</translation>
     </message>
     <message>
         <source>★</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>布陣 不可</source>
-        <translation>Deploy (+1 card): not possible</translation>
+        <translation>Deploy: not possible</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "campaign/rules/roster.h"
 #include "campaign/startup.h"
 #include "platform/language.h"
+#include "platform/languages.h"
 #include "support/gamefixture.h"
 #include "support/textfit.h"
 
@@ -23,11 +24,14 @@ namespace {
 QStringList Problems(const QWidget* window)
 {
     QStringList problems = TextOverflows(window);
-    // English shows no Japanese but for the language menu: 日本語, and its
-    // bilingual title.
+    // English shows no Japanese but for the language menu: each language
+    // named in itself, and its bilingual title.
+    QStringList ownNames;
+    for (const TLanguageRow& row : LanguageTable())
+        ownNames << QStringLiteral("Language1: ") + row.OwnName;
     if (CurrentLanguage() == Language::English)
         for (const QString& text : JapaneseTexts(window))
-            if (text != QStringLiteral("Language1: 日本語") && !text.endsWith(QStringLiteral(": Language / 言語")))
+            if (!ownNames.contains(text) && !text.endsWith(QStringLiteral(": Language / 言語")))
                 problems << QStringLiteral("Japanese: ") + text;
     return problems;
 }
