@@ -1275,7 +1275,7 @@ The file has not been deleted; it is kept under this name:
     <message>
         <source>趨勢</source>
         <extracomment>Label over the points of the battle so far.</extracomment>
-        <translation>Points</translation>
+        <translation>Pts</translation>
     </message>
     <message>
         <source>+2</source>
