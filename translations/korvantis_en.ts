@@ -34,7 +34,7 @@ It has not been deleted; it is kept under this name:
         <source>戦いの記録を保存できません。このまま遊べますが、中断した戦いを続きから始めることはできません。
 保存先: %1</source>
         <translation>The campaign cannot be saved. You can play on, but an interrupted campaign cannot be resumed.
-Save folder: %1</translation>
+Location: %1</translation>
     </message>
     <message>
         <source>別のKorvantisが起動しています。保存された戦いの続きは、そちらで遊んでください。
@@ -46,7 +46,7 @@ Campaigns played here are not saved.</translation>
         <source>保存されていた戦いの記録は、この版より新しいKorvantisで保存されたものです。この版では続きから始めることができません。
 記録は手を付けずに、そのまま残してあります。
 %1</source>
-        <translation>The saved campaign was saved by a newer version of Korvantis. This version cannot resume it.
+        <translation>The saved campaign comes from a newer version of Korvantis. This version cannot resume it.
 It has been left as it was:
 %1</translation>
     </message>
@@ -279,8 +279,8 @@ It has been left as it was:
     <message numerus="yes">
         <source>%1は%nターン目に滅亡した。</source>
         <translation>
-            <numerusform>%1 fell in turn %n.</numerusform>
-            <numerusform>%1 fell in turn %n.</numerusform>
+            <numerusform>%1 fell on turn %n.</numerusform>
+            <numerusform>%1 fell on turn %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -783,7 +783,7 @@ Location: %1</translation>
         <source>設定と戦績のファイルに読めないところがありました。読めた設定と戦績はそのまま使います。
 ファイルは消さずに、次の名前で残してあります。
 %1</source>
-        <translation>Part of the settings and statistics file could not be read. The settings and statistics that could be read are kept.
+        <translation>Part of the settings and statistics file could not be read. Everything that could be read is still used.
 The file has not been deleted; it is kept under this name:
 %1</translation>
     </message>
@@ -1471,7 +1471,7 @@ The file has not been deleted; it is kept under this name:
     <message>
         <source>フォルダの名前をこのゲームでは扱えません: %1</source>
         <extracomment>%1 is a folder&apos;s name, with marks in place of what cannot be shown.</extracomment>
-        <translation>The game cannot use the folder&apos;s name: %1</translation>
+        <translation>The game cannot handle this folder name: %1</translation>
     </message>
 </context>
 </TS>

@@ -26,7 +26,7 @@
         <source>保存されていた戦いの記録が壊れているため、続きから始めることができません。
 記録は消さずに、次の名前で残してあります。
 %1</source>
-        <translation>保存的战役记录已损坏，无法继续游戏。
+        <translation>保存的战役记录已损坏，无法继续该战役。
 记录并未删除，已改用以下名称保留：
 %1</translation>
     </message>
@@ -47,8 +47,8 @@
     <message>
         <source>別のKorvantisが起動しています。保存された戦いの続きは、そちらで遊んでください。
 こちらで遊ぶ戦いは保存されません。</source>
-        <translation>另一个 Korvantis 正在运行。请在那边继续已保存的战役。
-在这里进行的战役不会保存。</translation>
+        <translation>另一个 Korvantis 正在运行。请在已运行的 Korvantis 中继续已保存的战役。
+在此进行的战役不会被保存。</translation>
     </message>
     <message>
         <source>設定と戦績、中断した戦いの記録を保存する場所がありません。このまま遊べますが、変えた設定と戦績、中断した戦いは次回に引き継がれません。
@@ -74,7 +74,7 @@
     <message>
         <source>勝敗  将器  名称</source>
         <extracomment>Column headings over the report&apos;s lines, in a fixed-width font: result, level, name. Keep the columns over the lines&apos; own.</extracomment>
-        <translation>胜负  将器  名称</translation>
+        <translation>胜负  将器  姓名</translation>
     </message>
     <message>
         <source>勝利</source>
@@ -142,27 +142,27 @@
     <message>
         <source>武運＋２</source>
         <extracomment>What the card just drawn does, shown in the bar across the battle window.</extracomment>
-        <translation>增加２个武运</translation>
+        <translation>增加2个武运</translation>
     </message>
     <message>
         <source>武運＋１</source>
-        <translation>增加１个武运</translation>
+        <translation>增加1个武运</translation>
     </message>
     <message>
         <source>武運－１</source>
-        <translation>减少１个武运</translation>
+        <translation>减少1个武运</translation>
     </message>
     <message>
         <source>武運－２</source>
-        <translation>减少２个武运</translation>
+        <translation>减少2个武运</translation>
     </message>
     <message>
         <source>兵力＋１</source>
-        <translation>兵力＋１</translation>
+        <translation>兵力+1</translation>
     </message>
     <message>
         <source>兵力＋２</source>
-        <translation>兵力＋２</translation>
+        <translation>兵力+2</translation>
     </message>
     <message>
         <source>武運の最大値で勝負</source>
@@ -433,7 +433,7 @@
     <message>
         <source>将器    名称</source>
         <extracomment>Column headings, level and name, over lines in a fixed-width font.</extracomment>
-        <translation>将器    名称</translation>
+        <translation>将器    姓名</translation>
     </message>
     <message>
         <source>%1は滅亡した。%2、中原の露と消える．．．</source>
@@ -968,7 +968,7 @@
     <message>
         <source>言語 / Language</source>
         <extracomment>Both languages, so that a reader of either finds it; put the English first.</extracomment>
-        <translation>语言 / Language</translation>
+        <translation>Language / 语言</translation>
     </message>
     <message>
         <source>最初からやり直します。よろしいですか？</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>全在籍武将</source>
-        <translation>全部在籍武将</translation>
+        <translation>全部武将</translation>
     </message>
     <message>
         <source>将器     武将名</source>

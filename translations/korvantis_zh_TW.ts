@@ -26,7 +26,7 @@
         <source>保存されていた戦いの記録が壊れているため、続きから始めることができません。
 記録は消さずに、次の名前で残してあります。
 %1</source>
-        <translation>儲存的戰役記錄已損壞，無法繼續遊戲。
+        <translation>儲存的戰役記錄已損壞，無法從中斷處繼續。
 記錄並未刪除，已改用以下名稱保留：
 %1</translation>
     </message>
@@ -47,8 +47,8 @@
     <message>
         <source>別のKorvantisが起動しています。保存された戦いの続きは、そちらで遊んでください。
 こちらで遊ぶ戦いは保存されません。</source>
-        <translation>另一個 Korvantis 正在執行。請在那邊繼續已儲存的戰役。
-在這裡進行的戰役不會儲存。</translation>
+        <translation>另一個 Korvantis 正在執行中，請在該程式中繼續已儲存的戰役。
+在此進行的戰役不會儲存。</translation>
     </message>
     <message>
         <source>設定と戦績、中断した戦いの記録を保存する場所がありません。このまま遊べますが、変えた設定と戦績、中断した戦いは次回に引き継がれません。
@@ -802,7 +802,7 @@
     </message>
     <message>
         <source>Qt 6 と FluidSynth で動作します。</source>
-        <translation>基於 Qt 6 與 FluidSynth 執行。</translation>
+        <translation>以 Qt 6 與 FluidSynth 運作。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>Qt 6 と Windows の MIDI シーケンサで動作します。</source>
-        <translation>基於 Qt 6 與 Windows MIDI 音序器執行。</translation>
+        <translation>以 Qt 6 與 Windows 的 MIDI 音序器運作。</translation>
     </message>
 </context>
 <context>
@@ -968,7 +968,7 @@
     <message>
         <source>言語 / Language</source>
         <extracomment>Both languages, so that a reader of either finds it; put the English first.</extracomment>
-        <translation>語言 / Language</translation>
+        <translation>Language / 語言</translation>
     </message>
     <message>
         <source>最初からやり直します。よろしいですか？</source>
