@@ -4,6 +4,7 @@
 #include "platform/safefile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTextBoundaryFinder>
@@ -187,6 +188,15 @@ std::optional<QByteArray> ReadHelpResource(const QString& folder, const QUrl& ur
         if (data.size() > MaxHelpResourceBytes)
             return std::nullopt;
         return data;
+    }
+    // The game's own pictures, so that a manual shows the cards as they look.
+    if (url.scheme() == QLatin1String("qrc")) {
+        const QString picture = QDir::cleanPath(url.path());
+        QFile file(u':' + picture);
+        if (!picture.startsWith(QLatin1String("/pictures/")) || !file.open(QIODevice::ReadOnly)
+            || file.size() > MaxHelpResourceBytes)
+            return std::nullopt;
+        return file.readAll();
     }
     const QString path = HelpFileInFolder(folder, url);
     if (path.isEmpty())

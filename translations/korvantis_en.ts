@@ -183,7 +183,7 @@ It has been left as it was:
     </message>
     <message>
         <source>敗北</source>
-        <translation>Defeat</translation>
+        <translation>Captured</translation>
     </message>
     <message>
         <source>討死</source>

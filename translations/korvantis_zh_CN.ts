@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>敗北</source>
-        <translation>败北</translation>
+        <translation>被俘</translation>
     </message>
     <message>
         <source>討死</source>

@@ -53,6 +53,7 @@ std::string ShouhaiCaption(int code)
     //: A duel's outcome for one general, shown large over his portrait.
     case CodeWon: return T(QT_TRANSLATE_NOOP("BattleTexts", "勝利"));
     case CodeDrawn: return T(QT_TRANSLATE_NOOP("BattleTexts", "引き分け"));
+    //: Over a captured general's portrait: translate as the reports' 捕縛 (captured).
     case CodeCaptured: return T(QT_TRANSLATE_NOOP("BattleTexts", "敗北"));
     case CodeKilled: return T(QT_TRANSLATE_NOOP("BattleTexts", "討死"));
     default: return {};

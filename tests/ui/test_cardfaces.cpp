@@ -4,6 +4,8 @@
 #include "battle/frmbtl.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/startup.h"
+#include "platform/appfolder.h"
+#include "platform/helpfile.h"
 #include "platform/language.h"
 #include "platform/languages.h"
 #include "platform/random.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QHash>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -78,6 +81,8 @@ private slots:
     void everyLanguageHasItsOwnFaceOfEveryCard();
     void theBattleShowsTheFaceOfTheLanguage_data();
     void theBattleShowsTheFaceOfTheLanguage();
+    void everyManualShowsTheCardsAsTheyLook();
+    void manualsReachNoOtherResource();
 };
 
 void CardFacesTest::japaneseCardsAreTheGamesOwnPictures()
@@ -146,5 +151,35 @@ void CardFacesTest::theBattleShowsTheFaceOfTheLanguage()
         QVERIFY(shown != Stored(JapaneseFace(kind)));
 }
 
+// The card table of each manual shows the eight cards as the battle does in
+// that language, through the help viewer's own reading of pictures.
+void CardFacesTest::everyManualShowsTheCardsAsTheyLook()
+{
+    for (const TLanguageRow& row : LanguageTable()) {
+        QFile manual(ApplicationFolder() + row.Manual);
+        QVERIFY2(manual.open(QIODevice::ReadOnly), qPrintable(manual.fileName()));
+        const QString html = QString::fromUtf8(manual.readAll());
+        QStringList shown;
+        for (const auto& match : QRegularExpression(QStringLiteral("<img src=\"(qrc:[^\"]+)\"")).globalMatch(html))
+            shown << match.captured(1);
+        QCOMPARE(shown.size(), 8);
+        for (int kind = 10; kind < 18; ++kind) {
+            const QString source = shown[kind - 10];
+            QCOMPARE(QStringLiteral(":") + QUrl(source).path(), FaceOf(row.Code, kind));
+            const std::optional<QByteArray> bytes = ReadHelpResource(ApplicationFolder(), QUrl(source));
+            QVERIFY2(bytes, qPrintable(source));
+            QCOMPARE(QImage::fromData(*bytes).convertToFormat(QImage::Format_RGB32), Stored(FaceOf(row.Code, kind)));
+        }
+    }
+}
+
+void CardFacesTest::manualsReachNoOtherResource()
+{
+    for (const char* url : {"qrc:/translations/korvantis_en.qm", "qrc:/pictures/../translations/korvantis_en.qm",
+                            "qrc:/pictures/nothing.bmp", "qrc:/languages.json"})
+        QVERIFY2(!ReadHelpResource(ApplicationFolder(), QUrl(QString::fromLatin1(url))), url);
+}
+
 QTEST_MAIN(CardFacesTest)
 #include "test_cardfaces.moc"
+
