@@ -19,6 +19,8 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(rtkit polkitd)
   packages+=(xvfb xauth openbox xdotool x11-utils wmctrl)
   packages+=(weston)
+  # The Debian package: its dependencies and its check.
+  packages+=(dpkg-dev lintian)
 fi
 
 missing=()
