@@ -8,8 +8,14 @@ set_source_files_properties(platform/commandline.cpp PROPERTIES
 
 if(WIN32)
   # The resource compiler wants four numbers: 0.9 is 0,9,0,0.
-  set(version_numbers ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR} ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK})
-  list(TRANSFORM version_numbers REPLACE "^$" "0")
+  set(version_numbers)
+  foreach(part MAJOR MINOR PATCH TWEAK)
+    if("${PROJECT_VERSION_${part}}" STREQUAL "")
+      list(APPEND version_numbers 0)
+    else()
+      list(APPEND version_numbers ${PROJECT_VERSION_${part}})
+    endif()
+  endforeach()
   list(JOIN version_numbers "," KORVANTIS_VERSION_COMMAS)
   enable_language(RC)
   configure_file(resources/windows/korvantis.rc.in ${CMAKE_BINARY_DIR}/korvantis.rc @ONLY)

@@ -17,6 +17,7 @@ else
   build=$root/build-deb
   bash scripts/install-deps.sh
   # Debian's hardening flags, as a Debian package is built with.
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
   CXXFLAGS=$(dpkg-buildflags --get CXXFLAGS) CPPFLAGS=$(dpkg-buildflags --get CPPFLAGS) \
     LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVANTIS_BUILD_TESTS=OFF >/dev/null
@@ -35,6 +36,13 @@ rm -rf "$work"
 mkdir -p "$stage/DEBIAN" "$work/debian"
 
 DESTDIR=$stage cmake --install "$build" --prefix /usr --strip >"$work/install.log"
+# Debian keeps the commands of games in /usr/games; the link's target,
+# ../lib/korvantis/korvantis, reads the same from there.
+mkdir -p "$stage/usr/games"
+mv "$stage/usr/bin/korvantis" "$stage/usr/games/korvantis"
+rmdir "$stage/usr/bin"
+# What the build's linker notes say is of no use to a player.
+strip --remove-section=.comment --remove-section=.note "$stage/usr/lib/korvantis/korvantis"
 
 # What dpkg and Debian's rules add around the installed files.
 doc=$stage/usr/share/doc/korvantis

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: lintian finds no error and no
-# warning beyond those kept below; installed with apt on this machine, the
-# game reports its version, starts on a private Xvfb with openbox, shows its
-# title and ends through ﾌｧｲﾙ → 終了 with exit code 0; purged, it leaves none
-# of the files it installed.
+# warning; installed with apt on this machine, the game reports its version,
+# starts from its desktop entry's command on a private Xvfb with openbox,
+# shows its title and ends through ﾌｧｲﾙ → 終了 with exit code 0; purged, it
+# leaves none of the files it installed.
 # Usage: deb_check.sh DEB VERSION
 # The install part needs root (or sudo without a password) and a machine
 # where no korvantis package is installed yet; elsewhere it is skipped with
@@ -12,14 +12,12 @@ DEB=$(realpath "$1")
 VERSION=$2
 source "$(dirname "$0")/../desktop/session.sh"
 
-# Kept warnings, each with its reason:
-# - executable-in-usr-lib: the game looks for its music and manuals beside
-#   itself, so it lives in its own folder /usr/lib/korvantis with a link in
-#   /usr/bin, as other programs with a private folder do.
-kept_warnings=executable-in-usr-lib
+# No warning is kept: any warning or error fails (informational tags, such
+# as hardening notes on a test build, do not).
 echo "lintian $(basename "$DEB")"
-lintian --fail-on error,warning --suppress-tags "$kept_warnings" --info "$DEB" \
-  || fail "lintian reports errors or warnings"
+lintian --fail-on error,warning --display-info "$DEB" >"$WORKDIR/lintian.log" 2>&1 && status=0 || status=$?
+grep -v 'running with root privileges' "$WORKDIR/lintian.log" || true
+((status == 0)) || fail "lintian reports errors or warnings"
 echo "lintian: clean"
 
 sudo_cmd=()
@@ -50,6 +48,8 @@ DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-inst
 echo "installed with apt-get"
 dpkg -L korvantis >"$WORKDIR/files"
 
+# A player's PATH has /usr/games (Debian's /etc/profile); root's has not.
+export PATH=$PATH:/usr/games
 reported=$(korvantis --version) || fail "korvantis --version failed"
 [[ "$reported" == "Korvantis $VERSION" ]] || fail "korvantis --version says \"$reported\", not \"Korvantis $VERSION\""
 echo "korvantis --version: $reported"
@@ -61,11 +61,18 @@ start_desktop
 start_game
 MAIN=$(wait_window Korvantis 60)
 check_caption "$MAIN" Korvantis
+# The title picture comes in with an effect of a second or two.
+sleep 3
 screenshot deb-title
-press "$MAIN" alt+f
-sleep 0.5
-xdotool key c
-wait_until 60 bash -c "! kill -0 $GAME_PID 2>/dev/null" || fail "the game did not end after ﾌｧｲﾙ → 終了"
+# A key pressed while the window is still being activated can go astray:
+# the menu is tried again until the game has ended.
+for _ in $(seq 10); do
+  press "$MAIN" alt+f
+  sleep 0.5
+  xdotool key c
+  wait_until 6 bash -c "! kill -0 $GAME_PID 2>/dev/null" && break
+done
+game_running && fail "the game did not end after ﾌｧｲﾙ → 終了"
 wait "$GAME_PID" && status=0 || status=$?
 ((status == 0)) || fail "the game ended with exit code $status (log: $(tail -n 5 "$WORKDIR/game.log"))"
 echo "ﾌｧｲﾙ → 終了: exit code 0"
@@ -76,6 +83,7 @@ echo "purged"
 # Every file is gone; a folder may stay only while another package owns it.
 left=()
 while IFS= read -r path; do
+  [[ "$path" != /. ]] || continue
   [[ -e "$path" || -L "$path" ]] || continue
   if [[ -d "$path" && ! -L "$path" ]] && dpkg-query -S "$path" >/dev/null 2>&1; then
     continue

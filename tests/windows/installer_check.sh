@@ -28,7 +28,7 @@ mkdir -p "$WORKDIR/locale"
 localedef -i ja_JP -f UTF-8 "$WORKDIR/locale/ja_JP.UTF-8" 2>/dev/null \
   || fail "localedef cannot make ja_JP.UTF-8 (package locales)"
 export LOCPATH=$WORKDIR/locale
-export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+{ export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8; } 2>/dev/null # bash itself cannot see LOCPATH
 export KORVANTIS_WINEPREFIX=$WORKDIR/wine
 # Only the game's own DLLs, none of the build's.
 export KORVANTIS_WINEPATH=
@@ -105,6 +105,19 @@ size_kb=$((16#$(entry_value EstimatedSize)))
 echo "upgraded in place to $version: $(wc -l <"$LIST") files, entry in Apps ($size_kb KB)"
 [[ ! -e "$DESKTOP_LINK" ]] || fail "a desktop shortcut was made without being chosen"
 
+# The pages follow the system's language: English where it is not Japanese.
+for language in "C.UTF-8 Korvantis Setup" "ja_JP.UTF-8 Korvantis セットアップ"; do
+  read -r locale title <<<"$language"
+  (export LC_ALL=$locale LANG=$locale; exec "$WINE_RUN" "$SETUP") >/dev/null 2>&1 &
+  GAME_PID=$! # for the window waits: the setup, while it runs
+  PIDS+=($GAME_PID)
+  wait_window "$title" 60 >/dev/null
+  [[ $locale == C.* ]] && screenshot installer-english
+  kill "$GAME_PID"
+  wait "$GAME_PID" 2>/dev/null || true
+  echo "$locale: the setup's window is \"$title\""
+done
+
 # --- The game from the Start-menu shortcut ----------------------------------
 step "the game from the Start-menu shortcut"
 [[ -f "$START_LINK" ]] || fail "no Start-menu shortcut"
@@ -159,8 +172,26 @@ cp "$APPDATA_DIR/autosave.dat" "$WORKDIR/autosave.dat"
 # --- Uninstalled ------------------------------------------------------------
 step "uninstall.exe /S"
 # The uninstaller runs on from a copy of itself and returns at once.
-"$WINE_RUN" "$INSTALL_WIN\\uninstall.exe" /S >/dev/null 2>&1 || fail "uninstall.exe /S failed"
-wait_until 120 bash -c "[[ ! -e '$INSTALL_DIR/uninstall.exe' ]]" || fail "uninstall.exe is still there after 120 s"
+if [[ -n "${KORVANTIS_SCREENSHOTS:-}" ]]; then
+  # Through its pages, the box "also remove my settings and saves" left
+  # as it comes (not ticked).
+  "$WINE_RUN" "$INSTALL_WIN\\uninstall.exe" >/dev/null 2>&1 || fail "uninstall.exe failed"
+  GAME_PID=$$ # no game runs: the window waits below need no process of it
+  UNINSTALLER=$(wait_window "Korvantis アンインストール" 60)
+  for page in confirm components; do
+    sleep 2
+    screenshot "uninstaller-$page"
+    press "$UNINSTALLER" Return
+  done
+  wait_until 120 bash -c "[[ ! -e '$INSTALL_DIR/uninstall.exe' ]]" || fail "uninstall.exe is still there after 120 s"
+  sleep 2
+  screenshot uninstaller-done
+  press "$UNINSTALLER" Return
+  wait_window_gone "Korvantis アンインストール" 30
+else
+  "$WINE_RUN" "$INSTALL_WIN\\uninstall.exe" /S >/dev/null 2>&1 || fail "uninstall.exe /S failed"
+  wait_until 120 bash -c "[[ ! -e '$INSTALL_DIR/uninstall.exe' ]]" || fail "uninstall.exe is still there after 120 s"
+fi
 wait_until 60 bash -c "[[ ! -e '$INSTALL_DIR' ]]" || fail "left in the install folder: $(cd "$INSTALL_DIR" && find . | head)"
 [[ ! -e "$START_LINK" ]] || fail "the Start-menu shortcut stayed"
 [[ ! -e "$DESKTOP_LINK" ]] || fail "a desktop shortcut stayed"
@@ -176,6 +207,7 @@ if [[ -n "${KORVANTIS_SCREENSHOTS:-}" ]]; then
   "$WINE_RUN" "$SETUP" >"$WORKDIR/setup.log" 2>&1 &
   SETUP_PID=$!
   PIDS+=($SETUP_PID)
+  GAME_PID=$SETUP_PID # for the window waits: the setup, while it runs
   SETUP_WINDOW=$(wait_window "Korvantis セットアップ" 60)
   for page in welcome licence components folder; do
     sleep 2
@@ -185,9 +217,13 @@ if [[ -n "${KORVANTIS_SCREENSHOTS:-}" ]]; then
   wait_until 180 test -f "$INSTALL_DIR/uninstall.exe" || fail "the setup's pages did not install"
   sleep 3
   screenshot installer-finish
-  # The finish page would start the game; the shortcut does that here.
-  kill "$SETUP_PID" 2>/dev/null || true
-  wait "$SETUP_PID" 2>/dev/null || true
+  # The finish page would start the game (its box "Run Korvantis", Alt+R,
+  # comes ticked); the shortcut does that here.
+  press "$SETUP_WINDOW" alt+r
+  sleep 0.5
+  press "$SETUP_WINDOW" Return
+  wait_until 60 bash -c "! kill -0 $SETUP_PID 2>/dev/null" || fail "the setup did not end on its finish page"
+  wait "$SETUP_PID" || fail "the setup ended with exit code $?"
 else
   install_silently "$SETUP"
 fi
