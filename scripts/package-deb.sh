@@ -18,9 +18,11 @@ else
   bash scripts/install-deps.sh
   # Debian's hardening flags, as a Debian package is built with.
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-  CXXFLAGS=$(dpkg-buildflags --get CXXFLAGS) CPPFLAGS=$(dpkg-buildflags --get CPPFLAGS) \
-    LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVANTIS_BUILD_TESTS=OFF >/dev/null
+  # CMake reads no CPPFLAGS: the preprocessor's flags (_FORTIFY_SOURCE) go
+  # with the compiler's. Given on every run, as the cache would keep old ones.
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVANTIS_BUILD_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
   cmake --build "$build" -j"$(nproc)" --target korvantis
 fi
 out_dir=$(realpath "${2:-$root}")
