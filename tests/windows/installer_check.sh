@@ -177,7 +177,8 @@ if [[ -n "${KORVANTIS_SCREENSHOTS:-}" ]]; then
   # as it comes (not ticked).
   "$WINE_RUN" "$INSTALL_WIN\\uninstall.exe" >/dev/null 2>&1 || fail "uninstall.exe failed"
   GAME_PID=$$ # no game runs: the window waits below need no process of it
-  UNINSTALLER=$(wait_window "Korvantis アンインストール" 60)
+  # NSIS's Japanese caption of the uninstaller ends in a space.
+  UNINSTALLER=$(wait_window "Korvantis アンインストール " 60)
   for page in confirm components; do
     sleep 2
     screenshot "uninstaller-$page"
@@ -187,7 +188,7 @@ if [[ -n "${KORVANTIS_SCREENSHOTS:-}" ]]; then
   sleep 2
   screenshot uninstaller-done
   press "$UNINSTALLER" Return
-  wait_window_gone "Korvantis アンインストール" 30
+  wait_window_gone "Korvantis アンインストール " 30
 else
   "$WINE_RUN" "$INSTALL_WIN\\uninstall.exe" /S >/dev/null 2>&1 || fail "uninstall.exe /S failed"
   wait_until 120 bash -c "[[ ! -e '$INSTALL_DIR/uninstall.exe' ]]" || fail "uninstall.exe is still there after 120 s"
