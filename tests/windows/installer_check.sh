@@ -157,6 +157,21 @@ echo "campaign begun, autosave written"
 step "setup and uninstaller while the game runs"
 "$WINE_RUN" "$SETUP" /S >/dev/null 2>&1 && fail "setup /S went ahead while the game runs"
 "$WINE_RUN" "$INSTALL_WIN\\uninstall.exe" /S "_?=$INSTALL_WIN" >/dev/null 2>&1 && fail "uninstall /S went ahead while the game runs"
+if [[ -n "${KORVANTIS_SCREENSHOTS:-}" ]]; then
+  # Started by hand, setup says why it cannot go on; Escape is its Cancel.
+  "$WINE_RUN" "$SETUP" >/dev/null 2>&1 &
+  SETUP_PID=$!
+  PIDS+=($SETUP_PID)
+  game_pid=$GAME_PID
+  GAME_PID=$SETUP_PID # for the window wait: the setup, while it runs
+  wait_window "Korvantis セットアップ" 60 >/dev/null
+  sleep 1
+  screenshot installer-game-running
+  xdotool key Escape
+  wait_until 30 bash -c "! kill -0 $SETUP_PID 2>/dev/null" || fail "setup did not end on Cancel"
+  wait "$SETUP_PID" && fail "setup ended with exit code 0 after Cancel"
+  GAME_PID=$game_pid
+fi
 installed_files_match
 echo "both refused while the game runs; nothing changed"
 
