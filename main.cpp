@@ -1,5 +1,6 @@
 #include "campaign/mainwindow.h"
 #include "campaign/startup.h"
+#include "platform/commandline.h"
 #include "platform/displayguard.h"
 #include "platform/random.h"
 
@@ -7,6 +8,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto answered = AnswerCommandLine(argc, argv))
+        return *answered;
     // Without a display the application object cannot be built; the guard
     // turns that into one clear line and a plain exit.
     TDisplayGuard displayGuard(argc, argv);

@@ -21,6 +21,8 @@ if [[ "${1:-}" == "--tests" ]]; then
   # test_windowsfonts cuts the Chinese faces as the Windows package does.
   packages+=(python3-fonttools)
   packages+=(weston)
+  # The Debian package: its dependencies and its check.
+  packages+=(dpkg-dev lintian)
 fi
 
 missing=()

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Puts the Windows game together as a zip a player unpacks and starts:
-# Korvantis.exe, the Qt and MinGW DLLs it loads, its music, help and fonts,
-# the licences of everything shipped and a read-me.
-# Usage: package-windows.sh BUILD_DIR QT_PREFIX ZIP_PATH
+# Puts the Windows game together, as a zip a player unpacks and starts and as
+# a setup program that installs it: Korvantis.exe, the Qt and MinGW DLLs it
+# loads, its music, help and fonts, the licences of everything shipped and a
+# read-me. Both are made from one list of files, BUILD_DIR/package/files.txt.
+# Usage: package-windows.sh BUILD_DIR QT_PREFIX ZIP_PATH [SETUP_PATH]
 set -euo pipefail
 build=$1
 qt=$2
 zip_path=$3
+setup_path=${4:-}
 root=$(cd "$(dirname "$0")/.." && pwd)
 qt_src=$(dirname "$qt")/src/qtbase
 stage_parent=$build/package
@@ -107,11 +109,19 @@ while IFS= read -r pe; do
   done
 done < <(find "$stage" -name '*.exe' -o -name '*.dll')
 
+# The one list of the package's files, for the zip and the setup program.
+files=$stage_parent/files.txt
+(cd "$stage" && find . -type f -printf '%P\n' | LC_ALL=C sort) >"$files"
 rm -f "$zip_path"
-(cd "$stage_parent" && zip -q -9 -r -X "$zip_path" Korvantis)
+(cd "$stage_parent" && sed 's|^|Korvantis/|' "$files" | zip -q -9 -X "$zip_path" -@)
 size_kb=$(du -k "$zip_path" | cut -f1)
 echo "$zip_path: $((size_kb / 1024)).$(((size_kb % 1024) * 10 / 1024)) MB"
 unzip -l "$zip_path" | sed -n '4,$p' | awk 'NF >= 4 && $4 !~ /\/$/ {printf "  %10d  %s\n", $1, $4}'
 if ((size_kb > 25 * 1024)); then
   echo "warning: the zip is larger than 25 MB" >&2
+fi
+
+if [[ -n "$setup_path" ]]; then
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  bash "$root/scripts/make-installer.sh" "$stage" "$files" "$version" "$setup_path"
 fi

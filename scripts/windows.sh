@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Korvantis for Windows, built on Debian: installs what is missing, builds Qt
 # for Windows once (cached outside the checkout), cross-builds the game, the
-# balance tool and the tests with MinGW-w64, runs the tests under Wine and
-# writes Korvantis-<version>-win64.zip. Usage: bash scripts/windows.sh
+# balance tool and the tests with MinGW-w64, runs the tests under Wine,
+# writes Korvantis-<version>-win64.zip and Korvantis-<version>-win64-setup.exe
+# and tries both on a Wine desktop. Usage: bash scripts/windows.sh
 # Environment: KORVANTIS_WIN_BUILD (build folder, default build-win),
 # KORVANTIS_QT_PREFIX (a Qt for Windows to use instead of building one),
 # KORVANTIS_SCREENSHOTS (folder for the desktop check's screenshots).
@@ -22,6 +23,7 @@ windows_packages=(
   wine wine64 ninja-build dpkg-dev libgtest-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2 fonts-noto-cjk python3-fonttools
   xvfb xauth openbox xdotool x11-utils imagemagick zip unzip
+  nsis locales
 )
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
@@ -68,7 +70,9 @@ cat >"$build/wine-run" <<EOF
 # Runs a Windows program of this build under Wine (written by scripts/windows.sh).
 export WINEPREFIX="\${KORVANTIS_WINEPREFIX:-$build/wine}"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d"
+# winemenubuilder would copy the shortcuts a program makes into this
+# machine's own menus.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d;winemenubuilder.exe=d"
 export WINEPATH="\${KORVANTIS_WINEPATH-$(winpath "$qt_prefix/bin");$(winpath "$mingw_runtime");$(winpath "$pthread_runtime")}"
 export FONTCONFIG_FILE="$build/wine-fontconfig/fonts.conf"
 export USER=山田
@@ -139,17 +143,23 @@ summary=$(grep -E '^[0-9]+% tests passed' "$build/ctest.log" || echo "no CTest s
 skipped=$(grep -c 'Skipped$\|\*\*\*Skipped' "$build/ctest.log" || true)
 echo "CTest under Wine: $summary; skipped: $skipped"
 
-# --- The zip ----------------------------------------------------------------
+# --- The zip and the setup program ------------------------------------------
 step "package"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 zip_path=$root/Korvantis-$version-win64.zip
-bash scripts/package-windows.sh "$build" "$qt_prefix" "$zip_path"
+setup_path=$root/Korvantis-$version-win64-setup.exe
+bash scripts/package-windows.sh "$build" "$qt_prefix" "$zip_path" "$setup_path"
 
 # --- The packaged game on a Wine desktop -------------------------------------
 step "desktop check"
 bash tests/windows/desktop_check.sh "$zip_path" "$build/wine-run" || failed=1
 
-step "done: $zip_path ($(du -k "$zip_path" | cut -f1) KB)"
+# --- The setup program on a Wine desktop -------------------------------------
+step "installer check"
+bash tests/windows/installer_check.sh "$setup_path" "$build/package/Korvantis" "$build/package/files.txt" \
+  "$build/wine-run" || failed=1
+
+step "done: $zip_path ($(du -k "$zip_path" | cut -f1) KB), $setup_path ($(du -k "$setup_path" | cut -f1) KB)"
 echo "CTest under Wine: $summary"
 if ((failed)); then
   echo "Windows: FAILED (see the test output above)" >&2

@@ -10,29 +10,7 @@
 ZIP=$(realpath "$1")
 WINE_RUN=$(realpath "$2")
 source "$(dirname "$0")/../desktop/session.sh"
-
-# Wine's windows carry the process id of the Wine loader, not always the
-# one started here; the private display holds nothing else.
-find_window() {
-  local title=$1 id found=""
-  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-    [[ "$(window_name "$id")" == "$title" ]] || continue
-    if xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; then
-      echo "$id"
-      return 0
-    fi
-    found=${found:-$id}
-  done
-  [[ -n "$found" ]] && echo "$found"
-}
-
-visible_titles() {
-  local id
-  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-    printf '%s\n' "$(window_name "$id")"
-  done | sort -u | while read -r title; do printf '[%s] ' "$title"; done
-  return 0
-}
+source "$(dirname "$0")/wine_windows.sh"
 
 export KORVANTIS_WINEPREFIX=$WORKDIR/wine
 # The game starts as on a Japanese Windows, whatever Wine takes for its locale.
