@@ -2,7 +2,8 @@
 # command line.
 set(BALANCE_DIR ${CMAKE_SOURCE_DIR}/tools/balance)
 
-add_executable(balance_tests ${BALANCE_DIR}/test/balance_test.cpp ${BALANCE_DIR}/test/advise_test.cpp)
+add_executable(balance_tests ${BALANCE_DIR}/test/balance_test.cpp ${BALANCE_DIR}/test/advise_test.cpp
+  ${BALANCE_DIR}/test/campaigns_test.cpp)
 target_link_libraries(balance_tests PRIVATE korvantis_balance_lib GTest::gtest_main)
 set_target_properties(balance_tests PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 gtest_discover_tests(balance_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${KORVANTIS_DISCOVERY_TIMEOUT} PROPERTIES TIMEOUT 120)
@@ -43,6 +44,26 @@ while(ADVISE_BAD_ARGS)
   add_balance_cli_test(advise_bad_${name} bad "${args}" "-DEXPECT=${says}")
 endwhile()
 add_balance_cli_test(help help "--help")
+
+# campaigns: whole campaigns without windows; a seed gives the same run.
+add_balance_cli_test(campaigns_same_seed same "campaigns|--nation|shu|--difficulty|hard|--campaigns|30|--seed|5")
+add_balance_cli_test(campaigns_same_seed_json same "campaigns|--json|--nation=wu|--player=guide|--campaigns=10")
+add_balance_cli_test(campaigns_other_seed differ "campaigns|--json|--campaigns|200|--seed|1"
+  "-DARGS2=campaigns|--json|--campaigns|200|--seed|2")
+add_balance_cli_test(campaigns_json campaigns_json "campaigns|--json|--difficulty|easy|--campaigns|300")
+add_balance_cli_test(campaigns_help help "campaigns|--help")
+set(CAMPAIGN_BAD_ARGS
+  nation         "campaigns|--nation|qin"                "--nation is 'wei', 'wu' or 'shu', not 'qin'"
+  difficulty     "campaigns|--difficulty=Hard"           "--difficulty is 'easy', 'normal' or 'hard', not 'Hard'"
+  player         "campaigns|--player|optimal"            "--player is 'computer' or 'guide', not 'optimal'"
+  campaigns_zero "campaigns|--campaigns|0"               "--campaigns needs a positive whole number, not '0'"
+  campaigns_huge "campaigns|--campaigns|1000000000"      "--campaigns may be at most 100000000"
+  missing_value  "campaigns|--seed"                      "--seed needs a value"
+  unknown        "campaigns|--duels|5"                   "unknown argument '--duels'")
+while(CAMPAIGN_BAD_ARGS)
+  list(POP_FRONT CAMPAIGN_BAD_ARGS name args says)
+  add_balance_cli_test(campaigns_bad_${name} bad "${args}" "-DEXPECT=${says}")
+endwhile()
 if(UNIX)
   add_balance_cli_test(lost_table lost_output "--duels|10")
   add_balance_cli_test(lost_json lost_output "--json|--duels|10")

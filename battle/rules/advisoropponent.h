@@ -77,7 +77,7 @@ private:
     TDuel Asked; // the position the policy is asked about
 
     TSortieTable SortieBy{};
-    static constexpr std::size_t MaxSeen = 1024;
+    static constexpr std::size_t MaxSeen = 1 << 12;
     std::unordered_map<std::uint64_t, std::pair<TStart, TSortieTable>> Seen;
 
     std::array<TPerValue, EndKinds> Ends{}; // [end][side 1's value]

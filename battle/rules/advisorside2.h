@@ -35,7 +35,7 @@ private:
     bool Ruler2 = false;
     // Kept across duels, as the same states come back often; emptied only
     // between two questions, so that what a search holds stays in place.
-    static constexpr std::size_t MaxKept = 1 << 14;
+    static constexpr std::size_t MaxKept = 1 << 16;
     std::unordered_map<std::uint64_t, TChoices> Kept;
     std::unordered_map<std::uint64_t, TByOpponent> SumTotals;
 };

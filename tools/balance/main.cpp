@@ -1,5 +1,6 @@
 // korvantis-balance: level-against-level duel odds from the game's own rules.
 #include "tools/balance/advise.h"
+#include "tools/balance/campaignrun.h"
 #include "tools/balance/options.h"
 #include "tools/balance/progress.h"
 #include "tools/balance/report.h"
@@ -44,6 +45,31 @@ int Advise(const std::vector<std::string>& args)
     return DeliverStandardOutput();
 }
 
+int Campaigns(const std::vector<std::string>& args)
+{
+    std::string error;
+    const auto options = ParseCampaignOptions(std::span(args).subspan(1), error);
+    if (!options) {
+        std::cerr << "korvantis-balance campaigns: " << error << "\n\n" << CampaignUsage();
+        return 2;
+    }
+    if (options->Help) {
+        std::cout << CampaignUsage();
+        return DeliverStandardOutput();
+    }
+    TCampaignRunResult result;
+    {
+        TProgressBar bar(std::cerr, StderrIsTerminal(), static_cast<std::size_t>(options->Campaigns));
+        result = RunCampaigns(*options, [&](std::int64_t done) { bar.Update(static_cast<std::size_t>(done)); });
+    }
+    if (options->Json) {
+        WriteCampaignJson(std::cout, result);
+        std::cerr << CampaignSpeedLine(result) << '\n';
+    } else
+        WriteCampaignReport(std::cout, result);
+    return DeliverStandardOutput();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -51,6 +77,8 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "advise")
         return Advise(args);
+    if (!args.empty() && args.front() == "campaigns")
+        return Campaigns(args);
     std::string error;
     const auto options = ParseBalanceOptions(args, error);
     if (!options) {

@@ -1,6 +1,7 @@
 #include "tools/balance/options.h"
 
-#include <charconv>
+#include "tools/balance/wholenumber.h"
+
 #include <cstdio>
 #include <limits>
 
@@ -16,30 +17,6 @@ constexpr double ComputerDuelsPerSecond = 3e6;
 constexpr double OptimalDuelsPerSecond = 200;
 // The optimal policy asks the advisor at every choice: far slower.
 constexpr std::int64_t OptimalDefaultDuels = 2'000;
-
-enum class TNumberCheck { Ok, NotPositive, TooLarge };
-
-// Digits only, nothing after them, at least `minimum` and at most `maximum`.
-// A number too long for T is too large, not malformed.
-template <typename T>
-TNumberCheck ParseWhole(const std::string& text, T minimum, T maximum, T& value)
-{
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return TNumberCheck::NotPositive;
-    T parsed{};
-    const char* end = text.data() + text.size();
-    const auto [stop, status] = std::from_chars(text.data(), end, parsed);
-    if (stop != end)
-        return TNumberCheck::NotPositive;
-    if (status == std::errc::result_out_of_range)
-        return TNumberCheck::TooLarge;
-    if (status != std::errc() || parsed < minimum)
-        return TNumberCheck::NotPositive;
-    if (parsed > maximum)
-        return TNumberCheck::TooLarge;
-    value = parsed;
-    return TNumberCheck::Ok;
-}
 
 } // namespace
 
