@@ -33,6 +33,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
@@ -401,13 +402,13 @@ void TForm1::OpenReplayFile(const QString& path)
     PlayReplay(*read.Replay);
 }
 
-void TForm1::PlayReplay(const TReplay& replay)
+TReplayPlayer::Ending TForm1::PlayReplay(const TReplay& replay)
 {
     // A campaign under way is kept by the autosave as of its last turn.
     if (!Game.NotPlaying
-        && !Agree(tr("戦いを中断してリプレイを見ます。戦いは「続きから」で再開できます。よろしいですか？"),
+        && !Agree(tr("戦いを中断してﾘﾌﾟﾚｲを見ます。戦いは「続きから」で再開できます。よろしいですか？"),
                   QMessageBox::Yes))
-        return;
+        return TReplayPlayer::Ending::Stopped;
     const int recorded = Game.RecordedKokka;
     TReplayPlayer player(Game, replay,
                          {[this, &replay] {
@@ -428,6 +429,7 @@ void TForm1::PlayReplay(const TReplay& replay)
     UpdateResumeItem();
     if (ending == TReplayPlayer::Ending::Inconsistent && isVisible())
         Inform(ReplayFaultText(ReplayFault::Inconsistent));
+    return ending;
 }
 
 bool TForm1::Agree(const QString& question, QMessageBox::StandardButton defaultAnswer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/replayplayer.h"
 #include "campaign/rules/campaign.h"
 #include "campaign/rules/replayformat.h"
 #include "campaign/turncycle.h"
@@ -61,7 +62,7 @@ public:
     bool BeginCampaign(std::uint32_t number, std::optional<int> nation = {}, std::uint32_t day = 0);
     // Plays a replay through the windows; the player hears once if it
     // cannot be played to its end.
-    void PlayReplay(const TReplay& replay);
+    TReplayPlayer::Ending PlayReplay(const TReplay& replay);
     // A replay file: played, or the player told why not.
     void OpenReplayFile(const QString& path);
 

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QTimeZone>
 
 namespace {
 
@@ -46,15 +47,18 @@ QString WriteReplayFile(const TReplay& replay)
         return {};
     const QDir folder(folderPath);
     // Named by the moment it ended, so that names sort as the campaigns ended.
-    const QString stem = QDateTime::fromSecsSinceEpoch(replay.EndedAt, QTimeZone::UTC).toString(QStringLiteral("yyyyMMdd-HHmmss"))
-                         + QStringLiteral("-%1").arg(replay.Number, 9, 10, QLatin1Char('0'));
-    QString path;
+    // Named by the moment it ended and a count within that second, so that
+    // names sort as the campaigns ended; the number follows, for the reader.
+    const QString stamp =
+        QDateTime::fromSecsSinceEpoch(replay.EndedAt, QTimeZone::utc()).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString prefix;
     for (int n = 0; n < 1000; ++n) {
-        path = folder.filePath(stem + (n > 0 ? QStringLiteral("-%1").arg(n, 3, 10, QLatin1Char('0')) : QString()) + '.'
-                               + QLatin1String(ReplayExtension));
-        if (ExaminePath(path) == FileKind::Missing)
+        prefix = stamp + QStringLiteral("-%1-").arg(n, 3, 10, QLatin1Char('0'));
+        if (folder.entryList({prefix + QLatin1Char('*')}, QDir::AllEntries | QDir::System | QDir::Hidden).isEmpty())
             break;
     }
+    const QString path = folder.filePath(prefix + QStringLiteral("%1.").arg(replay.Number, 9, 10, QLatin1Char('0'))
+                                         + QLatin1String(ReplayExtension));
     const std::vector<std::uint8_t> bytes = EncodeReplay(replay);
     if (!ReplaceRegularFile(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))))
         return {};

@@ -1,7 +1,8 @@
 #include "campaign/replaylist.h"
 
 #include "campaign/numberentry.h"
-#include "campaign/notices.h"
+#include "campaign/rules/roster.h"
+#include "platform/language.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -95,7 +96,7 @@ QStringList ReplayLine(const TReplay& replay)
     if (replay.Day != 0)
         //: Marks today's campaign in the list, after its number.
         number = QCoreApplication::translate("TFrmReplays", "%1 (本日)").arg(number);
-    return {ended.toString(QStringLiteral("yyyy-MM-dd HH:mm")), KokkaName(replay.Nation),
+    return {ended.toString(QStringLiteral("yyyy-MM-dd HH:mm")), NameText(NationData(replay.Nation).KokkaName),
             number,
             replay.Outcome == TReplayOutcome::Unified ? QCoreApplication::translate("TFrmReplays", "統一")
                                                       : QCoreApplication::translate("TFrmReplays", "滅亡"),

@@ -171,17 +171,32 @@ void TReplayPlayer::Schedule(QWidget& dialog, std::function<void()> act)
     Pending.push_back({&dialog, std::move(act), GameClock::Instance().NowMs() + DecisionWait});
 }
 
+// Runs an action from the event loop rather than from the timer: an action
+// may run a dialog, and the timer does not fire again until it returns.
+void TReplayPlayer::Post(QWidget* target, std::function<void()> action)
+{
+    ActionQueued = true;
+    QTimer::singleShot(0, target, [this, action = std::move(action)] {
+        ActionQueued = false;
+        action();
+    });
+    // A target gone before the action ran takes the action with it.
+    connect(target, &QObject::destroyed, this, [this] { ActionQueued = false; }, Qt::SingleShotConnection);
+}
+
 void TReplayPlayer::Tick()
 {
+    if (ActionQueued)
+        return;
     const std::int64_t now = GameClock::Instance().NowMs();
     if (!Pending.empty()) {
         PendingAct& next = Pending.front();
         if (!next.Dialog) {
             Pending.pop_front();
         } else if (Finishing() || (!IsPaused && now >= next.Due)) {
-            const auto act = std::move(next.Act);
+            QWidget* dialog = next.Dialog;
+            Post(dialog, std::move(next.Act));
             Pending.pop_front();
-            act();
         }
         return;
     }
@@ -191,7 +206,7 @@ void TReplayPlayer::Tick()
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         // The game says something of a choice: the replay's was not allowed.
         Fail();
-        box->accept();
+        Post(box, [box] { box->accept(); });
         return;
     }
     if (IsNotice(modal)) {
@@ -199,7 +214,7 @@ void TReplayPlayer::Tick()
         return;
     }
     if (Finishing())
-        DecideByDefault(modal);
+        Post(modal, [this, modal] { DecideByDefault(modal); });
 }
 
 void TReplayPlayer::CloseNotice(QWidget* modal)
@@ -211,10 +226,12 @@ void TReplayPlayer::CloseNotice(QWidget* modal)
     }
     if (!Finishing() && (IsPaused || now - NoticeSeen < NoticeWait))
         return;
-    if (auto* button = modal->findChild<QAbstractButton*>(QStringLiteral("Button1")); button && button->isVisible())
-        ClickIfReady(button);
-    else if (auto* dialog = qobject_cast<QDialog*>(modal))
-        dialog->accept();
+    Post(modal, [modal] {
+        if (auto* button = modal->findChild<QAbstractButton*>(QStringLiteral("Button1")); button && button->isVisible())
+            ClickIfReady(button);
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->accept();
+    });
 }
 
 // Finishes the turn under way once the replay stopped or failed: the first

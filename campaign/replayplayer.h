@@ -55,6 +55,7 @@ private:
     };
 
     void Schedule(QWidget& dialog, std::function<void()> act);
+    void Post(QWidget* target, std::function<void()> action);
     void Tick();
     void CloseNotice(QWidget* modal);
     void DecideByDefault(QWidget* modal);
@@ -71,6 +72,7 @@ private:
     QPointer<QWidget> Notice;
     std::int64_t NoticeSeen = 0;
     QTimer* Timer = nullptr;
+    bool ActionQueued = false;
     int ObserverHandle = 0;
     bool IsPaused = false;
     bool Stopping = false;

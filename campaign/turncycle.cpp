@@ -226,6 +226,9 @@ void PlayTurn(TTurnHost& host)
     TCampaign& campaign = host.Campaign();
     UpdateRecords(campaign, [](TRecords& records) { records.TurnPlayed(); });
     host.Tell([&campaign](TCampaignListener& listener) { listener.TurnStarted(campaign); });
+    // The turn's decisions join the campaign's replay.
+    const int recorder = campaign.Decisions.Observe([&campaign](const TDecision& d) { campaign.Played.push_back(d); });
     Turn(host).Play();
+    campaign.Decisions.StopObserving(recorder);
     host.Tell([&campaign](TCampaignListener& listener) { listener.TurnEnded(campaign); });
 }

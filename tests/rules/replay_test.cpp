@@ -193,7 +193,6 @@ TEST(ReplayFormatTest, AReplayReadsBackAsWritten)
 TEST(ReplayFormatTest, DamagedOtherAndInconsistentFilesAreRefused)
 {
     using Change = std::function<void(Bytes&)>;
-    const auto field = [](TReplay change) { return change; };
     const struct {
         const char* Name;
         Change Damage;
@@ -222,7 +221,6 @@ TEST(ReplayFormatTest, DamagedOtherAndInconsistentFilesAreRefused)
         EXPECT_FALSE(read.Replay) << c.Name;
         EXPECT_EQ(read.Fault, c.Fault) << c.Name << ": " << read.Detail;
     }
-    (void)field;
 
     // Whole files whose fields cannot belong to one campaign.
     const struct {
