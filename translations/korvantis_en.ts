@@ -295,6 +295,11 @@ It has been left as it was:
         <source>新たな戦いは ﾌｧｲﾙ → 創業 から</source>
         <translation>Start a new campaign: File → New Campaign…</translation>
     </message>
+    <message>
+        <source>（%1）</source>
+        <extracomment>After the story: the campaign&apos;s number, e.g. &quot;(No. 123)&quot;.</extracomment>
+        <translation> (%1)</translation>
+    </message>
 </context>
 <context>
     <name>GuideReport</name>

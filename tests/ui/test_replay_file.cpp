@@ -58,15 +58,25 @@ TReplayPlayer::Ending PlayFile(const QString& path, QStringList& messages)
 
 } // namespace
 
+// KORVANTIS_EXTRA_REPLAYS names a folder of further replays to play, such
+// as those scripts/windows.sh records under Wine.
 void ReplayFileTest::keptReplaysPlayToTheirEnd()
 {
-    const QDir kept(QStringLiteral(KORVANTIS_SOURCE_DIR "/tests/replays"));
-    const QStringList files = kept.entryList({QStringLiteral("*.kvr")}, QDir::Files, QDir::Name);
-    QVERIFY(!files.isEmpty());
+    QStringList files;
+    for (const QString& folder :
+         {QStringLiteral(KORVANTIS_SOURCE_DIR "/tests/replays"), qEnvironmentVariable("KORVANTIS_EXTRA_REPLAYS")}) {
+        if (folder.isEmpty())
+            continue;
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({QStringLiteral("*.kvr")}, QDir::Files, QDir::Name))
+            files << dir.filePath(name);
+    }
+    QVERIFY(files.size() >= 2);
     for (const QString& name : files) {
         QStringList messages;
-        const TReplayPlayer::Ending ending = PlayFile(kept.filePath(name), messages);
+        const TReplayPlayer::Ending ending = PlayFile(name, messages);
         QVERIFY2(messages.isEmpty(), qPrintable(name + QStringLiteral(": ") + messages.join(QLatin1Char('\n'))));
+        qInfo("%s: played to its end", qPrintable(QFileInfo(name).fileName()));
         QVERIFY2(ending == TReplayPlayer::Ending::Finished, qPrintable(name));
     }
 }
