@@ -18,7 +18,9 @@ TFrmReplays::TFrmReplays(TReplayListMode mode, QWidget* parent) : TGameDialog(pa
     connect(AgainBtn, &QPushButton::clicked, this, [this] { Choose(TReplayChoice::Action::PlayAgain); });
     connect(OpenBtn, &QPushButton::clicked, this, &TFrmReplays::OpenBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(List, &QTreeWidget::itemDoubleClicked, this, [this] { Choose(TReplayChoice::Action::Play); });
+    // A double click or Enter on a line plays it.
+    connect(List, &QTreeWidget::itemActivated, this, [this] { Choose(TReplayChoice::Action::Play); });
+    PlayBtn->setDefault(true);
     connect(List, &QTreeWidget::currentItemChanged, this, &TFrmReplays::UpdateButtons);
     Entries = ListReplays(Mode == TReplayListMode::Recent ? RecentCampaigns : KeptReplays);
     Fill();
