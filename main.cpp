@@ -1,8 +1,8 @@
 #include "campaign/mainwindow.h"
+#include "campaign/rules/campaign.h"
 #include "campaign/startup.h"
 #include "platform/commandline.h"
 #include "platform/displayguard.h"
-#include "platform/random.h"
 
 #include <QApplication>
 
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     CreateGameWindows();
     // Desktop tests replay one campaign from a fixed seed; players never set it.
     if (const QByteArray seed = qgetenv("KORVANTIS_TEST_SEED"); !seed.isEmpty())
-        Rng().Seed(seed.toULongLong());
+        TCampaign::FixGenerator(seed.toULongLong());
     Form1->show();
     const int result = app.exec();
     DestroyGameWindows();

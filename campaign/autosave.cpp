@@ -18,7 +18,7 @@
 namespace {
 
 // Larger than any campaign's file by far; a bigger file is not ours.
-constexpr qint64 MaxFileSize = 64 * 1024;
+constexpr qint64 MaxFileSize = 1024 * 1024; // a long campaign's decisions included
 
 const QString FileName = QStringLiteral("autosave.dat");
 

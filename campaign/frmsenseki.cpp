@@ -5,7 +5,10 @@
 #include "platform/messagebox.h"
 #include "platform/settings.h"
 
+#include "campaign/rules/campaignnumber.h"
+
 #include <QCoreApplication>
+#include <QDate>
 
 TFrmSenseki::TFrmSenseki(QWidget* parent) : TNoticeDialog(parent)
 {
@@ -13,6 +16,11 @@ TFrmSenseki::TFrmSenseki(QWidget* parent) : TNoticeDialog(parent)
     setObjectName(QStringLiteral("FrmSenseki"));
     SetOnlyButton(OKButton);
     connect(ResetBtn, &QPushButton::clicked, this, &TFrmSenseki::ResetBtnClick);
+    connect(RecentBtn, &QPushButton::clicked, this, [this] {
+        Choice = ChooseReplay(TReplayListMode::Recent, this);
+        if (Choice.What != TReplayChoice::Action::None)
+            accept();
+    });
 }
 
 void TFrmSenseki::ShowRecords(const TRecords& records)
@@ -32,6 +40,8 @@ void TFrmSenseki::ShowRecords(const TRecords& records)
     Saitan->setText(FewestTurnsText(records.FewestTurns));
     Kassen->setText(TallyText(records.Battles));
     Ikkiuchi->setText(TallyText(records.Duels));
+    const QDate today = QDate::currentDate();
+    Honjitsu->setText(DayResultText(DayResult(static_cast<std::uint32_t>(DayKey(today.year(), today.month(), today.day())))));
 }
 
 void TFrmSenseki::ResetBtnClick()
@@ -43,12 +53,25 @@ void TFrmSenseki::ResetBtnClick()
     ShowRecords(ReadRecords(GameSettings()));
 }
 
-void ShowSenseki(TCampaign& campaign, QWidget* parent)
+TReplayChoice ShowSenseki(TCampaign& campaign, QWidget* parent)
 {
     TFrmSenseki box(parent);
     box.Campaign = &campaign;
     box.ShowRecords(ReadRecords(GameSettings()));
     box.exec();
+    return box.Choice;
+}
+
+QString DayResultText(int result)
+{
+    if (result == 0)
+        //: Today's campaign has not ended yet today.
+        return QCoreApplication::translate("TFrmSenseki", "まだ");
+    if (result > 0)
+        //: Today's campaign's best result: unified in this many turns.
+        return QCoreApplication::translate("TFrmSenseki", "%nターンで統一", nullptr, result);
+    //: Today's campaign's best result: fell after this many turns.
+    return QCoreApplication::translate("TFrmSenseki", "%nターンで滅亡", nullptr, -result);
 }
 
 QString TallyText(const TTally& tally)

@@ -130,7 +130,7 @@ void TGuide::RefreshEnding()
     if (!Ending)
         Ending = new TGuideEnding(&EndingParent);
     const TCampaignTally tally{Campaign.CampaignTurns, Campaign.CampaignBattles, Campaign.CampaignDuels};
-    Ending->ShowEnd({!Campaign.Player().IsFallen(), Campaign.PlayerKokka, tally});
+    Ending->ShowEnd({!Campaign.Player().IsFallen(), Campaign.PlayerKokka, tally, Campaign.Number});
     Ending->raise();
     Ending->show();
 }

@@ -1,5 +1,6 @@
 #include "campaign/guideending.h"
 
+#include "campaign/numberentry.h"
 #include "campaign/rules/kokka.h"
 #include "campaign/rules/roster.h"
 #include "platform/language.h"
@@ -56,6 +57,9 @@ void TGuideEnding::ShowEnd(const TCampaignEnd& end)
         Outcome->setText(QCoreApplication::translate("GuideEnding", "滅亡"));
         Story->setText(QCoreApplication::translate("GuideEnding", "%1は%nターン目に滅亡した。", nullptr, turns).arg(nation));
     }
+    if (end.Number != 0)
+        //: After the story: the campaign's number, e.g. "(No. 123)".
+        Story->setText(Story->text() + QCoreApplication::translate("GuideEnding", "（%1）").arg(CampaignNumberText(end.Number)));
     Story->setStyleSheet(look("white", "bold 18px"));
     const TCampaignTally& tally = end.Tally;
     Battles->setStyleSheet(look("white", "16px"));

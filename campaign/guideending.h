@@ -3,6 +3,7 @@
 #include "battle/rules/battlereport.h"
 
 #include <QPixmap>
+#include <cstdint>
 #include <QWidget>
 
 class QLabel;
@@ -12,6 +13,7 @@ struct TCampaignEnd {
     bool Unified = false; // else the player's own fall
     int Kokka = 0;        // the player's nation
     TCampaignTally Tally;
+    std::uint32_t Number = 0; // the campaign's number, 0 for none
 };
 
 // The ending in the main window's client area: the title picture, the

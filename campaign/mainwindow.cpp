@@ -8,7 +8,12 @@
 #include "campaign/helpsections.h"
 #include "campaign/guide.h"
 #include "campaign/notices.h"
+#include "campaign/numberentry.h"
 #include "campaign/recordbook.h"
+#include "campaign/replayfiles.h"
+#include "campaign/replaylist.h"
+#include "campaign/replayplayer.h"
+#include "campaign/rules/campaignnumber.h"
 #include "campaign/rules/savegame.h"
 #include "platform/appfolder.h"
 #include "platform/battlepace.h"
@@ -28,6 +33,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
@@ -49,6 +55,9 @@ TForm1::TForm1(QWidget* parent)
 
     connect(S1, &QAction::triggered, this, &TForm1::S1Click);
     connect(R1, &QAction::triggered, this, &TForm1::R1Click);
+    connect(Number1, &QAction::triggered, this, &TForm1::Number1Click);
+    connect(Today1, &QAction::triggered, this, &TForm1::Today1Click);
+    connect(Replays1, &QAction::triggered, this, &TForm1::Replays1Click);
     connect(File1, &QMenu::aboutToShow, this, &TForm1::UpdateResumeItem);
     // A player who opens ﾌｧｲﾙ after the title is likely to begin a campaign:
     // the music gets ready meanwhile.
@@ -133,7 +142,8 @@ void TForm1::Button1Click()
 
 void TForm1::TurnDone()
 {
-    Autosave().SaveCampaign(Game);
+    if (!Game.Replaying)
+        Autosave().SaveCampaign(Game);
     raise();
     activateWindow();
 }
@@ -141,7 +151,15 @@ void TForm1::TurnDone()
 void TForm1::CampaignOver()
 {
     Panel1->hide();
-    Autosave().RemoveCampaign();
+    // A replay leaves the autosave and the replays as they are.
+    if (!Game.Replaying) {
+        Autosave().RemoveCampaign();
+        if (const std::optional<TReplay> replay = ReplayOfEndedCampaign(Game)) {
+            WriteReplayFile(*replay);
+            if (replay->Day != 0)
+                RecordDay(*replay);
+        }
+    }
     Tell([this](TCampaignListener& listener) { listener.CampaignEnded(Game); });
 }
 
@@ -235,6 +253,7 @@ void TForm1::changeEvent(QEvent* e)
     const bool bgm = BGM1->isChecked();
     retranslateUi(this);
     ApplyLanguageFonts(this);
+    UpdateTitle();
     BGM1->setChecked(bgm);
     //: Both languages, so that a reader of either finds it; put the English first.
     Language1->setTitle(tr("言語 / Language"));
@@ -319,21 +338,98 @@ void TForm1::closeEvent(QCloseEvent* e)
         QApplication::quit();
 }
 
-void TForm1::S1Click()
+void TForm1::S1Click() { BeginCampaign(0); }
+
+bool TForm1::BeginCampaign(std::uint32_t number, std::optional<int> nation, std::uint32_t day)
 {
     if (Store)
         Store->PrepareMusic(); // while the player chooses
     if (!Game.NotPlaying && !Agree(tr("最初からやり直します。よろしいですか？"), QMessageBox::Yes))
-        return;
+        return false;
     // Between campaigns the autosave holds one that a new one would replace.
     if (Game.NotPlaying && Autosave().WouldReplace()
         && !Agree(tr("中断した戦いの記録が残っています。新しく始めると、その記録は上書きされます。よろしいですか？"),
                   QMessageBox::No))
-        return;
-    Game.Begin(SelectKokka(Game.Decisions));
+        return false;
+    Game.Begin(nation ? *nation : SelectKokka(Game.Decisions), number);
+    Game.Day = day;
     ShowCampaign(false);
     UpdateRecords(Game, [this](TRecords& records) { records.CampaignStarted(Game.PlayerKokka); });
     Autosave().SaveCampaign(Game);
+    return true;
+}
+
+void TForm1::Number1Click()
+{
+    if (const std::optional<std::uint32_t> number = AskCampaignNumber(this))
+        BeginCampaign(*number);
+}
+
+void TForm1::Today1Click()
+{
+    const QDate today = QDate::currentDate();
+    const TDailyCampaign daily = DailyCampaign(today.year(), today.month(), today.day());
+    BeginCampaign(daily.Number, daily.Nation,
+                  static_cast<std::uint32_t>(DayKey(today.year(), today.month(), today.day())));
+}
+
+void TForm1::Replays1Click() { Follow(ChooseReplay(TReplayListMode::Replays, this)); }
+
+void TForm1::Follow(const TReplayChoice& choice)
+{
+    switch (choice.What) {
+    case TReplayChoice::Action::Play:
+        PlayReplay(choice.Replay);
+        break;
+    case TReplayChoice::Action::PlayAgain:
+        BeginCampaign(choice.Replay.Number, choice.Replay.Nation, choice.Replay.Day);
+        break;
+    case TReplayChoice::Action::OpenFile:
+        OpenReplayFile(choice.Path);
+        break;
+    case TReplayChoice::Action::None:
+        break;
+    }
+}
+
+void TForm1::OpenReplayFile(const QString& path)
+{
+    const DecodedReplay read = ReadReplayFile(path);
+    if (!read.Replay) {
+        Inform(ReplayFaultText(read.Fault));
+        return;
+    }
+    PlayReplay(*read.Replay);
+}
+
+TReplayPlayer::Ending TForm1::PlayReplay(const TReplay& replay)
+{
+    // A campaign under way is kept by the autosave as of its last turn.
+    if (!Game.NotPlaying
+        && !Agree(tr("戦いを中断してﾘﾌﾟﾚｲを見ます。戦いは「続きから」で再開できます。よろしいですか？"),
+                  QMessageBox::Yes))
+        return TReplayPlayer::Ending::Stopped;
+    const int recorded = Game.RecordedKokka;
+    TReplayPlayer player(Game, replay,
+                         {[this, &replay] {
+                              if (Store)
+                                  Store->PrepareMusic();
+                              const int nation = SelectKokka(Game.Decisions);
+                              Game.Begin(nation, replay.Number, replay.StartState);
+                              Game.Day = replay.Day;
+                              Game.RecordedKokka = nation; // counts the replay's own turns
+                              ShowCampaign(false);
+                          },
+                          [this] { PlayTurn(*this); }, [this] { return isVisible(); }});
+    const TReplayPlayer::Ending ending = player.Play();
+    Game.RecordedKokka = recorded;
+    Game.NotPlaying = true;
+    Panel1->hide();
+    UpdateTitle();
+    UpdateResumeItem();
+    if (ending == TReplayPlayer::Ending::Inconsistent && isVisible())
+        Inform(ReplayFaultText(ReplayFault::Inconsistent));
+    return ending;
 }
 
 bool TForm1::Agree(const QString& question, QMessageBox::StandardButton defaultAnswer)
@@ -374,7 +470,18 @@ void TForm1::ShowCampaign(bool resumed)
     Game.NotPlaying = false;
     if (Store)
         Store->PlayMusic(QStringLiteral("main.mid"), true);
+    UpdateTitle();
     Tell([this, resumed](TCampaignListener& listener) { listener.CampaignShown(Game, resumed); });
+}
+
+void TForm1::UpdateTitle()
+{
+    QString title = QStringLiteral("Korvantis");
+    if (Game.Replaying)
+        title += QStringLiteral(" — ") + tr("ﾘﾌﾟﾚｲ");
+    if (!Game.NotPlaying && Game.Number != 0)
+        title += QStringLiteral(" — ") + CampaignNumberText(Game.Number);
+    setWindowTitle(title);
 }
 
 void TForm1::UpdateResumeItem()
@@ -454,7 +561,12 @@ void TForm1::PaceClick(int pace)
     GameSettings().Save();
 }
 
-void TForm1::Records1Click() { ShowSenseki(Game, this); }
+void TForm1::Records1Click() { Follow(ShowSenseki(Game, this)); }
+
+void TForm1::RecordDay(const TReplay& replay)
+{
+    RecordDayResult(replay.Day, replay.Outcome == TReplayOutcome::Unified, replay.Turns);
+}
 
 void TForm1::Contents1Click() { ShowHelp(this); }
 

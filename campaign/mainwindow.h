@@ -1,6 +1,8 @@
 #pragma once
 
+#include "campaign/replayplayer.h"
 #include "campaign/rules/campaign.h"
+#include "campaign/rules/replayformat.h"
 #include "campaign/turncycle.h"
 #include "ui_tform1.h"
 
@@ -8,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CampaignAutosave;
@@ -16,6 +19,7 @@ class QAction;
 class QActionGroup;
 class TBattle;
 class TGuide;
+struct TReplayChoice;
 class Timgfrm;
 enum class TBattleResult;
 
@@ -52,6 +56,16 @@ public:
     // "出師(&Z)": one whole turn of the campaign.
     void Button1Click();
 
+    // Begins a campaign as 創業 does: with the given number (0: one drawn
+    // now), and the nation given or else chosen by the player. False when
+    // the player thought better of it.
+    bool BeginCampaign(std::uint32_t number, std::optional<int> nation = {}, std::uint32_t day = 0);
+    // Plays a replay through the windows; the player hears once if it
+    // cannot be played to its end.
+    TReplayPlayer::Ending PlayReplay(const TReplay& replay);
+    // A replay file: played, or the player told why not.
+    void OpenReplayFile(const QString& path);
+
     // The campaign's autosave, and the menu item that resumes it. The
     // autosave folder is locked at the first use, or else once the window
     // is on screen: writing and syncing the lock need not delay the title.
@@ -73,7 +87,15 @@ private:
     void FormDestroy();
     void S1Click();
     void R1Click();
+    void Number1Click();
+    void Today1Click();
+    void Replays1Click();
+    // What the player chose in a list of replays.
+    void Follow(const TReplayChoice& choice);
     void ShowCampaign(bool resumed);
+    // The window's title names the campaign's number, and a replay.
+    void UpdateTitle();
+    void RecordDay(const TReplay& replay);
     // A question of the campaign's, answered through its decisions.
     bool Agree(const QString& question, QMessageBox::StandardButton defaultAnswer);
     void Info1Click();

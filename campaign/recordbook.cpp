@@ -79,7 +79,43 @@ void Update(TCampaign& campaign, const std::function<void(TRecords&, const TReco
 
 void UpdateRecords(TCampaign& campaign, const std::function<void(TRecords&)>& change)
 {
+    // A replay counts its turns for itself, and nothing in the stored records.
+    if (campaign.Replaying) {
+        TRecords scratch;
+        scratch.CurrentKokka = campaign.RecordedKokka;
+        scratch.CurrentTurns = campaign.CampaignTurns;
+        change(scratch);
+        campaign.RecordedKokka = scratch.CurrentKokka;
+        campaign.CampaignTurns = scratch.CurrentTurns;
+        return;
+    }
     Update(campaign, [&](TRecords& records, const TRecords&) { change(records); });
+}
+
+namespace {
+
+// Days are kept under their date; a result is at most MaxSavedTurns either way.
+struct DayKey {
+    QByteArray Key;
+    TIntSetting Setting() const { return {Key.constData(), 0, -TRecords::MaxCount, TRecords::MaxCount}; }
+};
+
+DayKey KeyOfDay(std::uint32_t day) { return {QByteArrayLiteral("daily/") + QByteArray::number(day)}; }
+
+} // namespace
+
+void RecordDayResult(std::uint32_t day, bool unified, int turns)
+{
+    GameSettings().Update([&](TSettings& settings) {
+        const DayKey key = KeyOfDay(day);
+        settings.SetValue(key.Setting(), BetterDayResult(settings.Value(key.Setting()), unified, turns));
+    });
+}
+
+int DayResult(std::uint32_t day)
+{
+    const DayKey key = KeyOfDay(day);
+    return GameSettings().Value(key.Setting());
 }
 
 void RecordResumedCampaign(TCampaign& campaign, int kokka, int turns)

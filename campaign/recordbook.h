@@ -2,6 +2,7 @@
 
 #include "campaign/rules/records.h"
 
+#include <cstdint>
 #include <functional>
 
 class TCampaign;
@@ -17,6 +18,11 @@ void WriteRecords(TSettings& settings, const TRecords& records);
 // sharing the file add up their counts. The campaign under way is this
 // game's own, whatever another game plays meanwhile.
 void UpdateRecords(TCampaign& campaign, const std::function<void(TRecords&)>& change);
+
+// Today's campaign's result for its day (see BetterDayResult), kept with
+// the records; 0 while none ended that day.
+void RecordDayResult(std::uint32_t day, bool unified, int turns);
+int DayResult(std::uint32_t day);
 
 // A campaign taken up again from the autosave with the turns it had played
 // (-1: a file of an earlier version, which did not keep them).

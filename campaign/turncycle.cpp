@@ -226,6 +226,13 @@ void PlayTurn(TTurnHost& host)
     TCampaign& campaign = host.Campaign();
     UpdateRecords(campaign, [](TRecords& records) { records.TurnPlayed(); });
     host.Tell([&campaign](TCampaignListener& listener) { listener.TurnStarted(campaign); });
+    // The turn's decisions join the campaign's replay, if it has one from its
+    // start: a campaign resumed from an older autosave has none.
+    const int recorder = campaign.Decisions.Observe([&campaign](const TDecision& d) {
+        if (!campaign.Played.empty())
+            campaign.Played.push_back(d);
+    });
     Turn(host).Play();
+    campaign.Decisions.StopObserving(recorder);
     host.Tell([&campaign](TCampaignListener& listener) { listener.TurnEnded(campaign); });
 }

@@ -143,6 +143,26 @@ summary=$(grep -E '^[0-9]+% tests passed' "$build/ctest.log" || echo "no CTest s
 skipped=$(grep -c 'Skipped$\|\*\*\*Skipped' "$build/ctest.log" || true)
 echo "CTest under Wine: $summary; skipped: $skipped"
 
+# --- A replay recorded under Wine, played by the Linux build ----------------
+# The same number and choices make the same campaign on both systems: the
+# Windows build records one (test_replay_file plays the Linux ones under
+# Wine above), and the Linux build in build/, if there is one, plays it.
+step "a replay from Wine on Linux"
+wine_replays=$build/wine-replays
+rm -rf "$wine_replays"
+mkdir -p "$wine_replays"
+if "$build/wine-run" "$build/tests/replay_recorder.exe" "$wine_replays" number 161803398 0; then
+  if [[ -x build/tests/test_replay_file ]]; then
+    KORVANTIS_EXTRA_REPLAYS=$wine_replays/replays QT_QPA_PLATFORM=offscreen \
+      build/tests/test_replay_file keptReplaysPlayToTheirEnd || failed=1
+  else
+    echo "No Linux build in build/: the replay recorded under Wine is in $wine_replays/replays"
+  fi
+else
+  echo "The replay could not be recorded under Wine" >&2
+  failed=1
+fi
+
 # --- The zip and the setup program ------------------------------------------
 step "package"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

@@ -295,6 +295,11 @@ It has been left as it was:
         <source>新たな戦いは ﾌｧｲﾙ → 創業 から</source>
         <translation>Start a new campaign: File → New Campaign…</translation>
     </message>
+    <message>
+        <source>（%1）</source>
+        <extracomment>After the story: the campaign&apos;s number, e.g. &quot;(No. 123)&quot;.</extracomment>
+        <translation> (%1)</translation>
+    </message>
 </context>
 <context>
     <name>GuideReport</name>
@@ -450,6 +455,42 @@ It has been left as it was:
         <source>%1国で、次の在野武将が新たに登用されました。</source>
         <extracomment>%1 is a kingdom; the general&apos;s name and level follow on lines of their own.</extracomment>
         <translation>%1 has recruited a new general:</translation>
+    </message>
+</context>
+<context>
+    <name>NumberEntry</name>
+    <message>
+        <source>番号が入力されていません。1から999999999までの数字を入力してください。</source>
+        <translation>No number was entered. Please enter a number from 1 to 999999999.</translation>
+    </message>
+    <message>
+        <source>番号には数字だけを入力してください（1から999999999まで）。</source>
+        <translation>Please enter digits only (a number from 1 to 999999999).</translation>
+    </message>
+    <message>
+        <source>番号は1から999999999までです。</source>
+        <translation>Campaign numbers run from 1 to 999999999.</translation>
+    </message>
+    <message>
+        <source>番号で創業</source>
+        <translation>Campaign by Number</translation>
+    </message>
+    <message>
+        <source>戦いの番号（1～999999999）を入力してください：</source>
+        <translation>Campaign number (1 to 999999999):</translation>
+    </message>
+    <message>
+        <source>創業</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>番号 %1</source>
+        <extracomment>A campaign&apos;s number, as the window&apos;s title and the lists show it.</extracomment>
+        <translation>No. %1</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1035,26 @@ The file has not been deleted; it is kept under this name:
         <source>中断した戦いの記録が残っています。新しく始めると、その記録は上書きされます。よろしいですか？</source>
         <translation>An interrupted campaign is saved. Beginning a new one will overwrite it. Start a new campaign anyway?</translation>
     </message>
+    <message>
+        <source>番号で創業(&amp;N)</source>
+        <translation>Campaign by Num&amp;ber…</translation>
+    </message>
+    <message>
+        <source>本日の戦(&amp;D)</source>
+        <translation>&amp;Today&apos;s Campaign</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ(&amp;P)</source>
+        <translation>Re&amp;plays…</translation>
+    </message>
+    <message>
+        <source>戦いを中断してﾘﾌﾟﾚｲを見ます。戦いは「続きから」で再開できます。よろしいですか？</source>
+        <translation>The campaign stops for the replay; &quot;Resume&quot; takes it up again afterwards. Go ahead?</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ</source>
+        <translation>Replay</translation>
+    </message>
 </context>
 <context>
     <name>TForm10</name>
@@ -1311,6 +1372,94 @@ The file has not been deleted; it is kept under this name:
     </message>
 </context>
 <context>
+    <name>TFrmReplays</name>
+    <message>
+        <source>ﾘﾌﾟﾚｲ</source>
+        <translation>Replays</translation>
+    </message>
+    <message>
+        <source>再生(&amp;P)</source>
+        <extracomment>Plays the chosen replay.</extracomment>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>同じ番号で創業(&amp;N)</source>
+        <extracomment>Begins a new campaign with the chosen one&apos;s number and nation.</extracomment>
+        <translation>Same &amp;Number</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙを開く(&amp;O)</source>
+        <extracomment>Opens a replay file from anywhere.</extracomment>
+        <translation>&amp;Open File…</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>最近の戦</source>
+        <translation>Recent Campaigns</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>Kingdom</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>ターン</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲを開く</source>
+        <translation>Open a Replay</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ (*.%1)</source>
+        <extracomment>A file type in the open dialog; keep the pattern in brackets as it is.</extracomment>
+        <translation>Replays (*.%1)</translation>
+    </message>
+    <message>
+        <source>%1 (本日)</source>
+        <extracomment>Marks today&apos;s campaign in the list, after its number.</extracomment>
+        <translation>%1 (today)</translation>
+    </message>
+    <message>
+        <source>統一</source>
+        <translation>Unified</translation>
+    </message>
+    <message>
+        <source>滅亡</source>
+        <translation>Fallen</translation>
+    </message>
+    <message>
+        <source>このﾘﾌﾟﾚｲは大きすぎるため開けません（1 MBまで）。</source>
+        <translation>This replay is too large to open (replays are at most 1 MB).</translation>
+    </message>
+    <message>
+        <source>このﾘﾌﾟﾚｲは別の版のゲームで記録されたため再生できません。</source>
+        <translation>This replay was recorded by another version of the game and cannot be played.</translation>
+    </message>
+    <message>
+        <source>このﾘﾌﾟﾚｲは戦いの流れと合わないため再生できません。</source>
+        <translation>This replay does not fit the course of its campaign and cannot be played.</translation>
+    </message>
+    <message>
+        <source>このﾘﾌﾟﾚｲは壊れているため再生できません。</source>
+        <translation>This replay is damaged and cannot be played.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmSenseki</name>
     <message>
         <source>戦績</source>
@@ -1390,6 +1539,37 @@ The file has not been deleted; it is kept under this name:
         <translation>
             <numerusform>%n turn</numerusform>
             <numerusform>%n turns</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>本日の戦</source>
+        <extracomment>Row label: the result of today&apos;s campaign.</extracomment>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>最近の戦(&amp;L)</source>
+        <extracomment>Opens the list of the last campaigns, with their numbers.</extracomment>
+        <translation>Recent…</translation>
+    </message>
+    <message>
+        <source>まだ</source>
+        <extracomment>Today&apos;s campaign has not ended yet today.</extracomment>
+        <translation>not yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nターンで統一</source>
+        <extracomment>Today&apos;s campaign&apos;s best result: unified in this many turns.</extracomment>
+        <translation>
+            <numerusform>unified in %n turn</numerusform>
+            <numerusform>unified in %n turns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nターンで滅亡</source>
+        <extracomment>Today&apos;s campaign&apos;s best result: fell after this many turns.</extracomment>
+        <translation>
+            <numerusform>fell after %n turn</numerusform>
+            <numerusform>fell after %n turns</numerusform>
         </translation>
     </message>
 </context>

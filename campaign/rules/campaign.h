@@ -5,6 +5,8 @@
 #include "campaign/rules/records.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 // A campaign from the nation choice to its end, and between campaigns the
 // game's state of "none running". It owns the three nations and what the
@@ -31,13 +33,28 @@ public:
     // Every choice the player makes, on its way to the game.
     TDecisionPath Decisions;
 
+    // The campaign's number (0: none, the generator kept a test's seed),
+    // the generator's position when it began (when known), and every
+    // decision it has taken, its nation first: together, its replay.
+    std::uint32_t Number = 0;
+    std::uint64_t StartState = 0;
+    bool StartKnown = false;
+    std::vector<TDecision> Played;
+    // Today's campaign's date (yyyymmdd), else 0.
+    std::uint32_t Day = 0;
+    // A replay is playing: nothing is counted or saved.
+    bool Replaying = false;
+
     // Three fresh nations (only where none exists), or none at all.
     void CreateKokka();
     void FreeKokka();
 
     // A new campaign's start: fresh nations for the player's nation; the
-    // counts start from nothing.
-    void Begin(int playerKokka);
+    // counts start from nothing. The generator is seeded from `number`, or
+    // from a number drawn now when none is given, unless a test fixed its
+    // seed (FixGenerator). A replay of an unnumbered campaign gives the
+    // generator's position instead.
+    void Begin(int playerKokka, std::uint32_t number = 0, std::optional<std::uint64_t> startState = {});
 
     TKokka& Nation(int n) const { return *Kokka[static_cast<std::size_t>(n)]; }
     TKokka& Player() const { return Nation(PlayerKokka); }
@@ -45,4 +62,8 @@ public:
 
     // Sets the game's generator going from `seed`.
     static void SeedGenerator(std::uint64_t seed);
+    // Seeds the generator for a test that plays from a fixed seed: from now
+    // on a campaign begun without a number goes on from the generator as it
+    // stands, and has no number.
+    static void FixGenerator(std::uint64_t seed);
 };

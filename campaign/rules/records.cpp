@@ -1,5 +1,6 @@
 #include "campaign/rules/records.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -74,6 +75,17 @@ void TRecords::BattleFought(int point1, int point2, const std::vector<int>& kekk
         else
             CountOne(Duels.Drawn);
     }
+}
+
+int BetterDayResult(int kept, bool unified, int turns)
+{
+    const int result = unified ? turns : -turns;
+    if (kept == 0)
+        return result;
+    if (unified != (kept > 0))
+        return unified ? result : kept;
+    // Both unified: the fewer turns; both fallen: the longer stand.
+    return std::min(kept, result);
 }
 
 std::int64_t TRecords::TotalStarted() const { return Sum(Started); }

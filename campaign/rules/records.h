@@ -51,3 +51,8 @@ struct TRecords {
 
     bool operator==(const TRecords&) const = default;
 };
+
+// Today's campaign's result on one day, kept as one number: the turns to
+// unify (positive), the turns to fall (negative), 0 while none ended. The
+// best stays: a unification before any fall, then the fewest turns.
+int BetterDayResult(int kept, bool unified, int turns);

@@ -1,5 +1,6 @@
 #include "campaign/rules/savegame.h"
 
+#include "campaign/rules/campaignnumber.h"
 #include "campaign/rules/roster.h"
 #include "platform/random.h"
 
@@ -59,6 +60,18 @@ std::string ImpossibleNation(const SavedNation& nation, int n)
 
 } // namespace
 
+std::string ImpossibleReplayStart(int playerKokka, std::uint32_t number, bool startKnown, std::uint64_t startState,
+                                  const std::vector<TDecision>& decisions)
+{
+    if (number > LastCampaignNumber)
+        return "campaign number out of range";
+    if (number != 0 && (!startKnown || startState != NumberStartState(number)))
+        return "the generator did not start from the campaign's number";
+    if (!decisions.empty() && decisions.front() != TDecision{TDecisionKind::Nation, {playerKokka}})
+        return "the decisions do not begin with the player's nation";
+    return {};
+}
+
 std::optional<SavedCampaign> CaptureCampaign(const TCampaign& campaign)
 {
     const std::optional<std::uint64_t> random = Rng().ExportState();
@@ -70,6 +83,11 @@ std::optional<SavedCampaign> CaptureCampaign(const TCampaign& campaign)
     saved.Turns = campaign.CampaignTurns;
     saved.Battles = campaign.CampaignBattles;
     saved.Duels = campaign.CampaignDuels;
+    saved.Number = campaign.Number;
+    saved.Day = campaign.Day;
+    saved.StartKnown = campaign.StartKnown;
+    saved.StartState = campaign.StartState;
+    saved.Decisions = campaign.Played;
     for (int n = 0; n < KokkaCount; ++n) {
         if (!campaign.Kokka[n])
             return std::nullopt;
@@ -99,6 +117,10 @@ std::string ImpossibleState(const SavedCampaign& saved)
         for (const int count : {tally.Won, tally.Drawn, tally.Lost})
             if (count < 0 || count > MaxSavedFights)
                 return "battles or duels out of range";
+    if (std::string why = ImpossibleReplayStart(saved.PlayerKokka, saved.Number, saved.StartKnown, saved.StartState,
+                                                saved.Decisions);
+        !why.empty())
+        return why;
     std::set<std::pair<int, int>> serving;
     int territories = 0;
     int fallen = 0;
@@ -156,5 +178,10 @@ void RestoreCampaign(TCampaign& campaign, const SavedCampaign& saved)
     campaign.CampaignTurns = std::max(saved.Turns, 0);
     campaign.CampaignBattles = saved.Battles;
     campaign.CampaignDuels = saved.Duels;
+    campaign.Number = saved.Number;
+    campaign.Day = saved.Day;
+    campaign.StartKnown = saved.StartKnown;
+    campaign.StartState = saved.StartState;
+    campaign.Played = saved.Decisions;
     Rng().ImportState(saved.RandomState);
 }

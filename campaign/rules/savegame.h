@@ -40,6 +40,13 @@ struct SavedCampaign {
     // earlier versions, which did not keep them.
     TTally Battles;
     TTally Duels;
+    // Its replay so far (from version 4; none in earlier files): its number
+    // (0: none), the generator's position when it began, and its decisions.
+    std::uint32_t Number = 0;
+    std::uint32_t Day = 0; // today's campaign's date (yyyymmdd), else 0
+    bool StartKnown = false;
+    std::uint64_t StartState = 0;
+    std::vector<TDecision> Decisions;
     bool operator==(const SavedCampaign&) const = default;
 };
 
@@ -56,6 +63,12 @@ std::optional<SavedCampaign> CaptureCampaign(const TCampaign& campaign);
 // Why this state cannot be one the game reaches between two turns, or an
 // empty string when it can. Only a state that passes may be restored.
 std::string ImpossibleState(const SavedCampaign& saved);
+
+// Why a campaign's number, start and decisions cannot belong together, or
+// an empty string when they can: a numbered campaign started from its
+// number's position, and the decisions begin with the player's nation.
+std::string ImpossibleReplayStart(int playerKokka, std::uint32_t number, bool startKnown, std::uint64_t startState,
+                                  const std::vector<TDecision>& decisions);
 
 // Replaces the nations, the player's nation, the turns, battles and duels
 // played and the generator's position with the saved ones. Requires ImpossibleState(saved) to be empty.

@@ -1,6 +1,8 @@
 #include "campaign/rules/savegameformat.h"
 
+#include "campaign/rules/bytecodec.h"
 #include "campaign/rules/crc32.h"
+#include "campaign/rules/decisioncodec.h"
 #include "campaign/rules/roster.h"
 
 #include <algorithm>
@@ -18,64 +20,7 @@ std::size_t MaxGenerals()
     return total;
 }
 
-class Writer {
-public:
-    void Byte(std::uint8_t v) { Bytes.push_back(v); }
-    void Unsigned(std::uint64_t v, int size)
-    {
-        for (int i = 0; i < size; ++i)
-            Bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    }
-    void Signed32(std::int32_t v) { Unsigned(static_cast<std::uint32_t>(v), 4); }
-
-    std::vector<std::uint8_t> Bytes;
-};
-
-// Reads forward through a byte range; every read past its end fails.
-class Reader {
-public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : Bytes(bytes) {}
-
-    bool Unsigned(std::uint64_t& v, std::size_t size)
-    {
-        if (Bytes.size() - Pos < size)
-            return false;
-        v = 0;
-        for (std::size_t i = 0; i < size; ++i)
-            v |= std::uint64_t{Bytes[Pos + i]} << (8 * i);
-        Pos += size;
-        return true;
-    }
-    bool Byte(std::uint8_t& v)
-    {
-        std::uint64_t wide = 0;
-        const bool ok = Unsigned(wide, 1);
-        v = static_cast<std::uint8_t>(wide);
-        return ok;
-    }
-    bool Flag(bool& v)
-    {
-        std::uint8_t b = 0;
-        if (!Byte(b) || b > 1)
-            return false;
-        v = b == 1;
-        return true;
-    }
-    bool Signed32(std::int32_t& v)
-    {
-        std::uint64_t wide = 0;
-        const bool ok = Unsigned(wide, 4);
-        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(wide));
-        return ok;
-    }
-    bool AtEnd() const { return Pos == Bytes.size(); }
-
-private:
-    std::span<const std::uint8_t> Bytes;
-    std::size_t Pos = 0;
-};
-
-bool ReadNation(Reader& in, SavedNation& nation)
+bool ReadNation(TByteReader& in, SavedNation& nation)
 {
     std::uint8_t slots = 0;
     std::uint8_t count = 0;
@@ -99,7 +44,7 @@ DecodedCampaign Refused(SaveFault fault, std::string detail) { return {std::null
 
 std::vector<std::uint8_t> EncodeCampaign(const SavedCampaign& saved)
 {
-    Writer body;
+    TByteWriter body;
     body.Byte(saved.PlayerKokka);
     body.Unsigned(saved.RandomState, 8);
     for (const SavedNation& nation : saved.Nations) {
@@ -119,7 +64,12 @@ std::vector<std::uint8_t> EncodeCampaign(const SavedCampaign& saved)
     for (const TTally& tally : {saved.Battles, saved.Duels})
         for (const int count : {tally.Won, tally.Drawn, tally.Lost})
             body.Signed32(count);
-    Writer file;
+    body.Unsigned(saved.Number, 4);
+    body.Unsigned(saved.Day, 4);
+    body.Byte(saved.StartKnown ? 1 : 0);
+    body.Unsigned(saved.StartState, 8);
+    WriteDecisions(body, saved.Decisions);
+    TByteWriter file;
     file.Bytes.assign(std::begin(Magic), std::end(Magic));
     file.Unsigned(SaveFormatVersion, 2);
     file.Unsigned(body.Bytes.size(), 4);
@@ -136,14 +86,14 @@ DecodedCampaign DecodeCampaign(std::span<const std::uint8_t> bytes)
         return Refused(SaveFault::NotASave, "no autosave header");
     if (bytes.size() < HeaderSize + ChecksumSize)
         return Refused(SaveFault::Truncated, "shorter than its header");
-    Reader header(bytes.subspan(sizeof Magic, HeaderSize - sizeof Magic));
+    TByteReader header(bytes.subspan(sizeof Magic, HeaderSize - sizeof Magic));
     std::uint64_t version = 0;
     std::uint64_t size = 0;
     header.Unsigned(version, 2);
     header.Unsigned(size, 4);
     const std::size_t available = bytes.size() - HeaderSize - ChecksumSize;
     const auto whole = [&] {
-        Reader tail(bytes.subspan(bytes.size() - ChecksumSize));
+        TByteReader tail(bytes.subspan(bytes.size() - ChecksumSize));
         std::uint64_t checksum = 0;
         tail.Unsigned(checksum, 4);
         return checksum == Crc32(bytes.first(bytes.size() - ChecksumSize));
@@ -161,7 +111,7 @@ DecodedCampaign DecodeCampaign(std::span<const std::uint8_t> bytes)
     if (!whole())
         return Refused(SaveFault::WrongChecksum, "checksum does not match");
 
-    Reader in(bytes.subspan(HeaderSize, size));
+    TByteReader in(bytes.subspan(HeaderSize, size));
     SavedCampaign saved;
     bool ok = in.Byte(saved.PlayerKokka) && in.Unsigned(saved.RandomState, 8);
     for (SavedNation& nation : saved.Nations)
@@ -173,6 +123,9 @@ DecodedCampaign DecodeCampaign(std::span<const std::uint8_t> bytes)
         for (TTally* tally : {&saved.Battles, &saved.Duels})
             for (int* count : {&tally->Won, &tally->Drawn, &tally->Lost})
                 ok = ok && in.Signed32(*count);
+    if (version >= 4)
+        ok = ok && in.Unsigned32(saved.Number) && in.Unsigned32(saved.Day) && in.Flag(saved.StartKnown) && in.Unsigned(saved.StartState, 8)
+             && ReadDecisions(in, saved.Decisions);
     if (!ok || !in.AtEnd())
         return Refused(SaveFault::Malformed, "body does not match its layout");
     if (std::string why = ImpossibleState(saved); !why.empty())

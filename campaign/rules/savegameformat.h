@@ -25,8 +25,11 @@
 //     turns played   i32 (from version 2; files of version 1 are still read)
 //     the player's battles, then duels: won, drawn, lost, each i32
 //                    (from version 3)
+//     campaign number u32 (0: none), day u32 (yyyymmdd or 0),
+//                    start known u8, start state u64,
+//                    decisions as in decisioncodec.h (from version 4)
 //   CRC-32      u32 of every byte before it
-constexpr std::uint16_t SaveFormatVersion = 3;
+constexpr std::uint16_t SaveFormatVersion = 4;
 
 std::vector<std::uint8_t> EncodeCampaign(const SavedCampaign& saved);
 

@@ -240,8 +240,9 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryFieldAndTheSameDraws)
 }
 
 // Files of earlier versions end their body sooner: the first without turns,
-// the second without the battles and duels. They are read as before, with
-// what they lack unknown or zero.
+// the second without the battles and duels, the third without the replay
+// (number, start, decisions). They are read as before, with what they lack
+// unknown or zero.
 TEST_F(SaveGameTest, FilesOfEarlierVersionsAreStillRead)
 {
     Game().PlayerKokka = 2;
@@ -250,12 +251,15 @@ TEST_F(SaveGameTest, FilesOfEarlierVersionsAreStillRead)
     Game().CampaignBattles = {2, 0, 1};
     Game().CampaignDuels = {7, 2, 6};
     const SavedCampaign now = Captured();
-    constexpr std::size_t Checksum = 4, Tallies = 24, Turns = 4;
+    ASSERT_TRUE(now.Decisions.empty());
+    // Number, day, start known, start state, and no decisions.
+    constexpr std::size_t Checksum = 4, Replay = 4 + 4 + 1 + 8 + 4, Tallies = 24, Turns = 4;
     const struct {
         std::uint8_t Version;
         std::size_t Cut; // bytes of the body the version lacks
         std::int32_t Turns;
-    } versions[] = {{1, Turns + Tallies, -1}, {2, Tallies, 3}};
+        bool Tallies;
+    } versions[] = {{1, Turns + Tallies + Replay, -1, false}, {2, Tallies + Replay, 3, false}, {3, Replay, 3, true}};
     for (const auto& v : versions) {
         SCOPED_TRACE(v.Version);
         Bytes file = EncodeCampaign(now);
@@ -267,8 +271,10 @@ TEST_F(SaveGameTest, FilesOfEarlierVersionsAreStillRead)
         ASSERT_TRUE(old.Campaign) << old.Detail;
         SavedCampaign expected = now;
         expected.Turns = v.Turns;
-        expected.Battles = {};
-        expected.Duels = {};
+        if (!v.Tallies) {
+            expected.Battles = {};
+            expected.Duels = {};
+        }
         EXPECT_EQ(*old.Campaign, expected);
         // An earlier layout under the current version number is refused.
         file[8] = static_cast<std::uint8_t>(SaveFormatVersion);
@@ -284,9 +290,9 @@ TEST_F(SaveGameTest, FilesOfEarlierVersionsAreStillRead)
         return Decode(bytes).Fault;
     };
     for (const std::int32_t turns : {-1, MaxSavedTurns + 1})
-        EXPECT_NE(patched(Checksum + Tallies + Turns, turns), SaveFault::None) << turns;
+        EXPECT_NE(patched(Checksum + Replay + Tallies + Turns, turns), SaveFault::None) << turns;
     for (std::size_t count = 0; count < 6; ++count) {
-        const std::size_t fromEnd = Checksum + Tallies - 4 * count;
+        const std::size_t fromEnd = Checksum + Replay + Tallies - 4 * count;
         EXPECT_EQ(patched(fromEnd, 5), SaveFault::None) << count;
         EXPECT_NE(patched(fromEnd, -1), SaveFault::None) << count;
         EXPECT_NE(patched(fromEnd, MaxSavedFights + 1), SaveFault::None) << count;

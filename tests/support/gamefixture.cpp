@@ -64,7 +64,7 @@ GameFixture::GameFixture(std::uint64_t seed, double clockSpeed)
     GameSettings().Load();
     CreateGameWindows();
     Rng().ClearScript();
-    Rng().Seed(seed);
+    TCampaign::FixGenerator(seed);
 }
 
 GameFixture::~GameFixture()

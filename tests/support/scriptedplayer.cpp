@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
@@ -200,6 +201,13 @@ std::function<void()> ScriptedPlayer::Answer(QWidget* modal)
         Decide(QStringLiteral("nation %1").arg(NewGameKokka));
         return ClickButton(modal, "Button1");
     }
+    if (name == QLatin1String("NumberEntry"))
+        return [modal = QPointer<QWidget>(modal), number = NumberEntry] {
+            if (auto* dialog = qobject_cast<QInputDialog*>(modal.data())) {
+                dialog->setTextValue(number);
+                dialog->accept();
+            }
+        };
     if (name == QLatin1String("ConfirmBox"))
         return ClickButton(modal, "Yes");
     if (name == QLatin1String("InformBox")) {
@@ -546,10 +554,16 @@ void ScriptedPlayer::AfterBattle(const BattleRecord& record)
 
 void ScriptedPlayer::NewGame(int kokkaNo)
 {
+    StartGame(kokkaNo, [] { Form1->S1->trigger(); });
+}
+
+void ScriptedPlayer::StartGame(int kokkaNo, const std::function<void()>& start, const QString& number)
+{
     if (!Form1->isVisible())
         Form1->show();
     NewGameKokka = kokkaNo;
-    Form1->S1->trigger();
+    NumberEntry = number;
+    start();
     if (Game().NotPlaying || Game().PlayerKokka != kokkaNo)
         Note(QStringLiteral("new game as nation %1 did not start").arg(kokkaNo));
     TurnLog.clear();

@@ -55,6 +55,10 @@ public:
 
     // "創業(&S)" and the nation choice; confirms when a campaign runs.
     void NewGame(int kokkaNo);
+    // A campaign begun another way (番号で創業, 本日の戦): `start` opens it,
+    // the player answering the number entry with `number` and the nation
+    // choice with `kokkaNo`.
+    void StartGame(int kokkaNo, const std::function<void()>& start, const QString& number = QString());
     // One press of "出師(&Z)"; false once the campaign has ended.
     bool PlayTurn();
     CampaignReport PlayCampaign(int kokkaNo, int maxTurns);
@@ -92,6 +96,7 @@ public:
     void TakeSnapshot();
 
 private:
+    QString NumberEntry; // the number typed into 番号で創業
     struct Snapshot {
         std::map<const TCard*, int> Nation; // serving general -> nation
         std::vector<CardPtr> Cards;

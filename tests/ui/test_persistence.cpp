@@ -52,7 +52,8 @@ QByteArray SaveFile(int kokka, std::optional<std::int32_t> turns)
     const std::vector<std::uint8_t> bytes = EncodeCampaign(*CaptureCampaign(game));
     QByteArray file(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     if (!turns) {
-        constexpr int LaterFields = 4 + 6 * 4;
+        // Turns and tallies, and the replay so far (number, day, start, no decisions).
+        constexpr int LaterFields = 4 + 6 * 4 + 4 + 4 + 1 + 8 + 4;
         file.remove(file.size() - 4 - LaterFields, LaterFields);
         file[8] = 1;
         Reseal(file);

@@ -5,6 +5,9 @@
 #include "battle/frmselect.h"
 #include "campaign/aboutbox.h"
 #include "campaign/frmsenseki.h"
+#include "campaign/numberentry.h"
+#include "campaign/replaylist.h"
+#include "campaign/rules/campaignnumber.h"
 #include "campaign/selectbushou.h"
 #include "campaign/selecttarget.h"
 #include "campaign/form8.h"
@@ -20,6 +23,7 @@
 #include "support/modaldriver.h"
 #include "support/textfit.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -86,6 +90,44 @@ private slots:
         QCOMPARE(TextOverflows(&box), QStringList());
         box.ShowRecords(TRecords());
         QCOMPARE(TextOverflows(&box), QStringList());
+        for (const int day : {99999, -99999, 1, -1}) {
+            box.Honjitsu->setText(DayResultText(day));
+            QCOMPARE(TextOverflows(&box), QStringList());
+        }
+    }
+
+    // The list of replays with the widest lines it shows, and the number entry.
+    void ReplayListAndNumberEntry()
+    {
+        GameFixture game;
+        for (int n = 0; n < 3; ++n) {
+            TReplay replay;
+            replay.EndedAt = 1'766'000'000 + n;
+            replay.Number = LastCampaignNumber - static_cast<std::uint32_t>(n);
+            replay.StartState = NumberStartState(replay.Number);
+            replay.Nation = static_cast<std::uint8_t>(n);
+            replay.Day = n == 0 ? 20261231 : 0;
+            replay.Outcome = n == 1 ? TReplayOutcome::Fallen : TReplayOutcome::Unified;
+            replay.Turns = 99999;
+            replay.Decisions = {{TDecisionKind::Nation, {n}}};
+            replay.Decisions.resize(1 + 2 * 99999, {TDecisionKind::Deploy, {0}});
+            QVERIFY(!WriteReplayFile(replay).isEmpty());
+        }
+        for (const TReplayListMode mode : {TReplayListMode::Replays, TReplayListMode::Recent}) {
+            TFrmReplays list(mode);
+            list.show();
+            QCOMPARE(list.List->topLevelItemCount(), 3);
+            QCOMPARE(TextOverflows(&list), QStringList());
+            // Every column whole within the list.
+            const int columns = list.List->header()->length();
+            QVERIFY2(columns <= list.List->viewport()->width(),
+                     qPrintable(QStringLiteral("columns %1 > %2").arg(columns).arg(list.List->viewport()->width())));
+        }
+        ModalDriver driver;
+        QStringList problems;
+        driver.SetFallback(CloseAfterCheck(problems));
+        QCOMPARE(AskCampaignNumber(Form1), std::nullopt);
+        QCOMPARE(problems, QStringList());
     }
 
     void InformationBoxWithItsLongestLines()
