@@ -183,6 +183,7 @@ It has been left as it was:
     </message>
     <message>
         <source>敗北</source>
+        <extracomment>Over a captured general&apos;s portrait: translate as the reports&apos; 捕縛 (captured).</extracomment>
         <translation>Captured</translation>
     </message>
     <message>

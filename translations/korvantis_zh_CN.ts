@@ -183,6 +183,7 @@
     </message>
     <message>
         <source>敗北</source>
+        <extracomment>Over a captured general&apos;s portrait: translate as the reports&apos; 捕縛 (captured).</extracomment>
         <translation>被俘</translation>
     </message>
     <message>
@@ -291,6 +292,11 @@
     <message>
         <source>新たな戦いは ﾌｧｲﾙ → 創業 から</source>
         <translation>开始新战役：文件 → 创业</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <extracomment>After the story: the campaign&apos;s number, e.g. &quot;(No. 123)&quot;.</extracomment>
+        <translation>（%1）</translation>
     </message>
 </context>
 <context>
@@ -444,6 +450,42 @@
         <source>%1国で、次の在野武将が新たに登用されました。</source>
         <extracomment>%1 is a kingdom; the general&apos;s name and level follow on lines of their own.</extracomment>
         <translation>%1国登用了新的在野武将：</translation>
+    </message>
+</context>
+<context>
+    <name>NumberEntry</name>
+    <message>
+        <source>番号が入力されていません。1から999999999までの数字を入力してください。</source>
+        <translation>未输入编号。请输入 1 到 999999999 之间的数字。</translation>
+    </message>
+    <message>
+        <source>番号には数字だけを入力してください（1から999999999まで）。</source>
+        <translation>编号只能输入数字（1 到 999999999）。</translation>
+    </message>
+    <message>
+        <source>番号は1から999999999までです。</source>
+        <translation>编号范围为 1 到 999999999。</translation>
+    </message>
+    <message>
+        <source>番号で創業</source>
+        <translation>按编号创业</translation>
+    </message>
+    <message>
+        <source>戦いの番号（1～999999999）を入力してください：</source>
+        <translation>请输入战役编号（1～999999999）：</translation>
+    </message>
+    <message>
+        <source>創業</source>
+        <translation>创业</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>番号 %1</source>
+        <extracomment>A campaign&apos;s number, as the window&apos;s title and the lists show it.</extracomment>
+        <translation>编号 %1</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1030,26 @@
         <extracomment>Generals in the panel&apos;s narrow counter column: abbreviated.</extracomment>
         <translation>%1将</translation>
     </message>
+    <message>
+        <source>番号で創業(&amp;N)</source>
+        <translation>按编号创业(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>本日の戦(&amp;D)</source>
+        <translation>今日之战(&amp;D)</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ(&amp;P)</source>
+        <translation>回放(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>戦いを中断してﾘﾌﾟﾚｲを見ます。戦いは「続きから」で再開できます。よろしいですか？</source>
+        <translation>将中断当前战役并观看回放。之后可用“继续”恢复战役。确定吗？</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ</source>
+        <translation>回放</translation>
+    </message>
 </context>
 <context>
     <name>TForm10</name>
@@ -1300,6 +1362,94 @@
     </message>
 </context>
 <context>
+    <name>TFrmReplays</name>
+    <message>
+        <source>ﾘﾌﾟﾚｲ</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>再生(&amp;P)</source>
+        <extracomment>Plays the chosen replay.</extracomment>
+        <translation>播放(&amp;P)</translation>
+    </message>
+    <message>
+        <source>同じ番号で創業(&amp;N)</source>
+        <extracomment>Begins a new campaign with the chosen one&apos;s number and nation.</extracomment>
+        <translation>以相同编号创业(&amp;N)</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙを開く(&amp;O)</source>
+        <extracomment>Opens a replay file from anywhere.</extracomment>
+        <translation>打开文件(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>最近の戦</source>
+        <translation>最近的战役</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>ターン</source>
+        <translation>回合</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲを開く</source>
+        <translation>打开回放</translation>
+    </message>
+    <message>
+        <source>ﾘﾌﾟﾚｲ (*.%1)</source>
+        <extracomment>A file type in the open dialog; keep the pattern in brackets as it is.</extracomment>
+        <translation>回放 (*.%1)</translation>
+    </message>
+    <message>
+        <source>%1 (本日)</source>
+        <extracomment>Marks today&apos;s campaign in the list, after its number.</extracomment>
+        <translation>%1（今日）</translation>
+    </message>
+    <message>
+        <source>統一</source>
+        <translation>统一</translation>
+    </message>
+    <message>
+        <source>滅亡</source>
+        <translation>灭亡</translation>
+    </message>
+    <message>
+        <source>このﾘﾌﾟﾚｲは大きすぎるため開けません（1 MBまで）。</source>
+        <translation>此回放文件过大，无法打开（上限 1 MB）。</translation>
+    </message>
+    <message>
+        <source>このﾘﾌﾟﾚｲは別の版のゲームで記録されたため再生できません。</source>
+        <translation>此回放由其他版本的游戏录制，无法播放。</translation>
+    </message>
+    <message>
+        <source>このﾘﾌﾟﾚｲは戦いの流れと合わないため再生できません。</source>
+        <translation>此回放与战役进程不符，无法播放。</translation>
+    </message>
+    <message>
+        <source>このﾘﾌﾟﾚｲは壊れているため再生できません。</source>
+        <translation>此回放已损坏，无法播放。</translation>
+    </message>
+</context>
+<context>
     <name>TFrmSenseki</name>
     <message>
         <source>戦績</source>
@@ -1378,6 +1528,35 @@
         <extracomment>The fewest turns a unification has taken.</extracomment>
         <translation>
             <numerusform>%n回合</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>本日の戦</source>
+        <extracomment>Row label: the result of today&apos;s campaign.</extracomment>
+        <translation>今日之战</translation>
+    </message>
+    <message>
+        <source>最近の戦(&amp;L)</source>
+        <extracomment>Opens the list of the last campaigns, with their numbers.</extracomment>
+        <translation>最近的战役(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>まだ</source>
+        <extracomment>Today&apos;s campaign has not ended yet today.</extracomment>
+        <translation>尚未</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nターンで統一</source>
+        <extracomment>Today&apos;s campaign&apos;s best result: unified in this many turns.</extracomment>
+        <translation>
+            <numerusform>%n 回合统一</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nターンで滅亡</source>
+        <extracomment>Today&apos;s campaign&apos;s best result: fell after this many turns.</extracomment>
+        <translation>
+            <numerusform>%n 回合灭亡</numerusform>
         </translation>
     </message>
 </context>
