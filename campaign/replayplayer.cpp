@@ -5,6 +5,7 @@
 #include "campaign/selectbushou.h"
 #include "platform/dialogdriver.h"
 #include "platform/gameclock.h"
+#include "platform/inputpause.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,27 +25,6 @@ bool IsNotice(const QWidget* w)
     static const QStringList names{QStringLiteral("Form8"), QStringLiteral("TForm6"), QStringLiteral("TForm7"),
                                    QStringLiteral("TfrmKekka"), QStringLiteral("GuideReport")};
     return names.contains(w->objectName());
-}
-
-bool IsInput(const QEvent* e)
-{
-    switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void ClickIfReady(QAbstractButton* button)
@@ -261,7 +241,7 @@ void TReplayPlayer::DecideByDefault(QWidget* modal)
 
 bool TReplayPlayer::eventFilter(QObject* watched, QEvent* e)
 {
-    if (!IsInput(e))
+    if (!IsPlayerInput(e->type()))
         return QObject::eventFilter(watched, e);
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<const QKeyEvent*>(e);

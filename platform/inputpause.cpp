@@ -12,26 +12,6 @@ namespace {
 
 constexpr int DrainMs = 50;
 
-bool IsInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Drops input meant for any paused window, whether it arrives at the
 // window itself or at one of its widgets.
@@ -45,7 +25,7 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* e) override
     {
-        if (!IsInput(e->type()) || !Targets(receiver))
+        if (!IsPlayerInput(e->type()) || !Targets(receiver))
             return false;
         for (const auto passes : Passing)
             if (passes(e))
@@ -82,6 +62,27 @@ InputDropper* Dropper()
 }
 
 } // namespace
+
+bool IsPlayerInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
 
 TInputPause::TInputPause(QWidget* window) : Window(window ? window->window() : nullptr)
 {

@@ -1,7 +1,12 @@
 #pragma once
 
-class QEvent;
+#include <QEvent>
+
 class QWidget;
+
+// A key, mouse, wheel or touch event: what a player does, not what the
+// window system does to a window.
+bool IsPlayerInput(QEvent::Type type);
 
 // While a pause lives, key and mouse input to one window is dropped rather
 // than kept for later: the window is busy playing something (an effect, a

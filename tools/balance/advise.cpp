@@ -1,5 +1,7 @@
 #include "tools/balance/advise.h"
 
+#include "tools/balance/arguments.h"
+
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -51,12 +53,9 @@ std::optional<TDuelPosition> ParseAdviseArguments(std::span<const std::string> a
     };
     std::map<std::string, std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> value;
-        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
+        TArgument argument = SplitArgument(args[i]);
+        const std::string& name = argument.Name;
+        std::optional<std::string>& value = argument.Value;
         const auto it = known.find(name);
         if (it == known.end()) {
             error = "unknown argument '" + args[i] + "'";
@@ -70,13 +69,8 @@ std::optional<TDuelPosition> ParseAdviseArguments(std::span<const std::string> a
             given[name] = "";
             continue;
         }
-        if (!value) {
-            if (i + 1 == args.size()) {
-                error = name + " needs a value";
-                return std::nullopt;
-            }
-            value = args[++i];
-        }
+        if (!TakeValue(args, i, argument, error))
+            return std::nullopt;
         given[name] = *value;
     }
     help = given.contains("--help");

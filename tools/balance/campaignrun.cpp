@@ -1,6 +1,6 @@
 #include "tools/balance/campaignrun.h"
 
-#include "tools/balance/wholenumber.h"
+#include "tools/balance/arguments.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,12 +59,9 @@ std::optional<TCampaignRunOptions> ParseCampaignOptions(std::span<const std::str
 {
     TCampaignRunOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> value;
-        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
+        TArgument argument = SplitArgument(args[i]);
+        const std::string& name = argument.Name;
+        std::optional<std::string>& value = argument.Value;
         if (name == "--json" || name == "--help") {
             if (value) {
                 error = name + " takes no value";
@@ -78,13 +75,8 @@ std::optional<TCampaignRunOptions> ParseCampaignOptions(std::span<const std::str
             error = "unknown argument '" + args[i] + "'";
             return std::nullopt;
         }
-        if (!value) {
-            if (i + 1 == args.size()) {
-                error = name + " needs a value";
-                return std::nullopt;
-            }
-            value = args[++i];
-        }
+        if (!TakeValue(args, i, argument, error))
+            return std::nullopt;
         if (name == "--nation") {
             const auto* key = std::find(std::begin(NationKeys), std::end(NationKeys), *value);
             if (key == std::end(NationKeys)) {

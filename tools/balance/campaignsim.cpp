@@ -17,7 +17,8 @@ public:
     TSimulation(const TCampaignSetup& setup, TDuelPolicy* player, TDuelPolicy* computer)
         : Setup(setup), PlayerPolicy(player), ComputerPolicy(computer)
     {
-        Game.Begin(setup.Nation);
+        // From where the generator was seeded: a campaign without a number.
+        Game.Begin(setup.Nation, 0, Rng().ExportState());
         Game.NotPlaying = false;
     }
 

@@ -1,6 +1,6 @@
 #include "tools/balance/options.h"
 
-#include "tools/balance/wholenumber.h"
+#include "tools/balance/arguments.h"
 
 #include <cstdio>
 #include <limits>
@@ -25,12 +25,9 @@ std::optional<TBalanceOptions> ParseBalanceOptions(std::span<const std::string> 
     TBalanceOptions options;
     bool duelsGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> value;
-        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
+        TArgument argument = SplitArgument(args[i]);
+        const std::string& name = argument.Name;
+        std::optional<std::string>& value = argument.Value;
 
         if (name == "--json" || name == "--help" || name == "--yes") {
             if (value) {
@@ -44,13 +41,8 @@ std::optional<TBalanceOptions> ParseBalanceOptions(std::span<const std::string> 
             error = "unknown argument '" + args[i] + "'";
             return std::nullopt;
         }
-        if (!value) {
-            if (i + 1 == args.size()) {
-                error = name + " needs a value";
-                return std::nullopt;
-            }
-            value = args[++i];
-        }
+        if (!TakeValue(args, i, argument, error))
+            return std::nullopt;
         if (name == "--policy") {
             if (*value == "computer" || *value == "optimal") {
                 options.Policy = *value == "optimal" ? TPolicy::Optimal : TPolicy::Computer;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <charconv>
+#include <optional>
+#include <span>
 #include <string>
 
 // Reading the whole numbers of the command line.
@@ -26,4 +28,34 @@ TNumberCheck ParseWhole(const std::string& text, T minimum, T maximum, T& value)
         return TNumberCheck::TooLarge;
     value = parsed;
     return TNumberCheck::Ok;
+}
+
+// One argument of the command line: "--name", "--name value" or "--name=value".
+struct TArgument {
+    std::string Name;
+    std::optional<std::string> Value;
+};
+
+inline TArgument SplitArgument(const std::string& text)
+{
+    TArgument argument{text, std::nullopt};
+    if (const auto equals = text.find('='); text.starts_with("--") && equals != std::string::npos) {
+        argument.Value = text.substr(equals + 1);
+        argument.Name.resize(equals);
+    }
+    return argument;
+}
+
+// The argument's value, given with it or as the next argument (`i` then
+// moves on to it); false, with `error` saying so, when there is none.
+inline bool TakeValue(std::span<const std::string> args, std::size_t& i, TArgument& argument, std::string& error)
+{
+    if (argument.Value)
+        return true;
+    if (i + 1 == args.size()) {
+        error = argument.Name + " needs a value";
+        return false;
+    }
+    argument.Value = args[++i];
+    return true;
 }
