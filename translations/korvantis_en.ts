@@ -1395,7 +1395,7 @@ The file has not been deleted; it is kept under this name:
     </message>
     <message>
         <source>閉じる(&amp;C)</source>
-        <translation>Cl&amp;ose</translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>最近の戦</source>
@@ -1550,7 +1550,7 @@ The file has not been deleted; it is kept under this name:
     <message>
         <source>最近の戦(&amp;L)</source>
         <extracomment>Opens the list of the last campaigns, with their numbers.</extracomment>
-        <translation>Recent…</translation>
+        <translation>Recent (&amp;L)…</translation>
     </message>
     <message>
         <source>まだ</source>

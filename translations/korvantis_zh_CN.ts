@@ -1543,7 +1543,7 @@
     <message>
         <source>まだ</source>
         <extracomment>Today&apos;s campaign has not ended yet today.</extracomment>
-        <translation>尚未</translation>
+        <translation>尚未结束</translation>
     </message>
     <message numerus="yes">
         <source>%nターンで統一</source>

@@ -142,27 +142,27 @@
     <message>
         <source>武運＋２</source>
         <extracomment>What the card just drawn does, shown in the bar across the battle window.</extracomment>
-        <translation>增加２個武運</translation>
+        <translation>增加2個武運</translation>
     </message>
     <message>
         <source>武運＋１</source>
-        <translation>增加１個武運</translation>
+        <translation>增加1個武運</translation>
     </message>
     <message>
         <source>武運－１</source>
-        <translation>減少１個武運</translation>
+        <translation>減少1個武運</translation>
     </message>
     <message>
         <source>武運－２</source>
-        <translation>減少２個武運</translation>
+        <translation>減少2個武運</translation>
     </message>
     <message>
         <source>兵力＋１</source>
-        <translation>兵力＋１</translation>
+        <translation>兵力+1</translation>
     </message>
     <message>
         <source>兵力＋２</source>
-        <translation>兵力＋２</translation>
+        <translation>兵力+2</translation>
     </message>
     <message>
         <source>武運の最大値で勝負</source>
@@ -1543,7 +1543,7 @@
     <message>
         <source>まだ</source>
         <extracomment>Today&apos;s campaign has not ended yet today.</extracomment>
-        <translation>尚未</translation>
+        <translation>尚未結束</translation>
     </message>
     <message numerus="yes">
         <source>%nターンで統一</source>
