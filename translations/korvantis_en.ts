@@ -1395,7 +1395,7 @@ The file has not been deleted; it is kept under this name:
     </message>
     <message>
         <source>閉じる(&amp;C)</source>
-        <translation>&amp;Close</translation>
+        <translation>C&amp;lose</translation>
     </message>
     <message>
         <source>最近の戦</source>

@@ -42,7 +42,7 @@ QSet<char32_t> CharactersShown(const TLanguageRow& row)
         text += other.OwnName;
     QSet<char32_t> characters;
     for (const char32_t c : text.toUcs4())
-        if (c > 0x20 && QChar::isPrint(c))
+        if (c > 0x20 && QChar::isPrint(c) && c != QChar::ObjectReplacementCharacter) // a picture, not a glyph
             characters.insert(c);
     return characters;
 }
