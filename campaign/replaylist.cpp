@@ -3,10 +3,10 @@
 #include "campaign/numberentry.h"
 #include "campaign/rules/roster.h"
 #include "platform/language.h"
+#include "platform/openfile.h"
 
 #include <QDateTime>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHeaderView>
 
 TFrmReplays::TFrmReplays(TReplayListMode mode, QWidget* parent) : TGameDialog(parent), Mode(mode)
@@ -73,10 +73,10 @@ void TFrmReplays::Choose(TReplayChoice::Action action)
 
 void TFrmReplays::OpenBtnClick()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("ﾘﾌﾟﾚｲを開く"), ReplayFolder(),
-        //: A file type in the open dialog; keep the pattern in brackets as it is.
-        tr("ﾘﾌﾟﾚｲ (*.%1)").arg(QLatin1String(ReplayExtension)));
+    const QString path = AskFileToOpen(this, tr("ﾘﾌﾟﾚｲを開く"), ReplayFolder(),
+                                       //: A file type in the open dialog; keep the pattern in brackets as it is.
+                                       tr("ﾘﾌﾟﾚｲ (*.%1)").arg(QLatin1String(ReplayExtension)),
+                                       QStringLiteral("*.") + QLatin1String(ReplayExtension));
     if (path.isEmpty())
         return;
     Choice = {TReplayChoice::Action::OpenFile, {}, path};
