@@ -90,8 +90,12 @@ void ReplayFileTest::anotherRunsCampaignPlaysHere()
     recorder.start(QStringLiteral(KORVANTIS_REPLAY_RECORDER), {folder.path(), QStringLiteral("today")});
     QVERIFY(recorder.waitForFinished(600000));
     QCOMPARE(recorder.exitCode(), 0);
-    const QString path = QString::fromLocal8Bit(recorder.readAllStandardOutput()).trimmed();
-    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    // The file is found in the folder rather than read from the recorder's
+    // output: Wine passes a non-ASCII path there in the ANSI code page.
+    const QFileInfoList written =
+        QDir(QDir(folder.path()).filePath(QStringLiteral("replays"))).entryInfoList({QStringLiteral("*.kvr")}, QDir::Files);
+    QCOMPARE(written.size(), 1);
+    const QString path = written.front().absoluteFilePath();
 
     const DecodedReplay read = ReadReplayFile(path);
     QVERIFY(read.Replay);

@@ -87,7 +87,7 @@ private slots:
         TFrmSenseki box;
         box.ShowRecords(records);
         box.show();
-        QCOMPARE(TextOverflows(&box), QStringList());
+        QVERIFY2(TextOverflows(&box).isEmpty(), qPrintable(TextOverflows(&box).join(QLatin1Char('\n'))));
         box.ShowRecords(TRecords());
         QCOMPARE(TextOverflows(&box), QStringList());
         for (const int day : {99999, -99999, 1, -1}) {
